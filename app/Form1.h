@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Form1Ui.h"
+#include "app/PracticeState.h"
+#include "app/WindowHost.h"
+#include "platform/Random.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+// The main window "TROVELNA BRAZNIKA 1": the student's workplace for the whole run.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(PracticeState &state, platform::Random &random, const platform::Clock &clock,
+          QWidget *parent = nullptr);
+    ~Form1() override;
+
+    Form1Ui &ui() { return m_ui; }
+    WindowHost &windows() { return *m_windows; }
+
+    void startWithAboutBox();
+    void closeAboutBox();
+    void showAboutBox();
+    void endProgram();
+
+    void startPractice();
+    void showTaskTypeChooser();
+
+signals:
+    // The run is over: every window has gone.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption,
+                        const QKeySequence &shortcut = {});
+
+    PracticeState &m_state;
+    platform::Random &m_random;
+    const platform::Clock &m_clock;
+    Form1Ui m_ui;
+    std::unique_ptr<WindowHost> m_windows;
+    bool m_ending = false;
+};

@@ -1,0 +1,12 @@
+#include "app/WindowHost.h"
+
+WindowHost::WindowHost(PracticeState &state)
+    : aboutBox([] { return new Form2; }), nameDialog([&state] { return new Form4(state); })
+{
+}
+
+void WindowHost::unloadAll()
+{
+    aboutBox.unload();
+    nameDialog.unload();
+}

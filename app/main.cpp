@@ -1,0 +1,25 @@
+#include "app/Form1.h"
+#include "app/PracticeState.h"
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    platform::prepareLook(app);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
+    app.setWindowIcon(icon);
+
+    PracticeState state;
+    platform::ProgramRandom random;
+    platform::SystemClock clock;
+    Form1 mainWindow(state, random, clock);
+    QObject::connect(&mainWindow, &Form1::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return app.exec();
+}

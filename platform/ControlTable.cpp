@@ -1,0 +1,120 @@
+#include "platform/ControlTable.h"
+
+#include "platform/Colors.h"
+#include "platform/Shape.h"
+#include "platform/TextBox.h"
+#include "platform/WrapButton.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+
+#include <limits>
+
+namespace platform {
+
+QFont fontFor(const FontSpec &spec, const QFont &base)
+{
+    if (!spec.family)
+        return base;
+    QFont f(QString::fromUtf8(spec.family));
+    f.setPointSizeF(spec.points);
+    f.setWeight(QFont::Weight(spec.weight));
+    return f;
+}
+
+void placeWindow(QWidget *window, const Place &clientArea, int extraTop)
+{
+    const QRect r = pixelRect(clientArea);
+    window->setGeometry(r.x(), r.y() - extraTop, r.width(), r.height() + extraTop);
+}
+
+namespace {
+
+QWidget *makeControl(const ControlRow &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case Kind::Button:
+        return new WrapButton(caption, parent);
+    case Kind::TextBox:
+    case Kind::MultiLineBox: {
+        auto *box = new TextBox(row.kind == Kind::MultiLineBox, parent);
+        box->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
+        return box;
+    }
+    case Kind::Option:
+        return new WrapOption(caption, parent);
+    case Kind::Frame:
+        return new QGroupBox(caption, parent);
+    case Kind::Rectangle:
+        return new Shape(Shape::Kind::Rectangle, parent);
+    case Kind::Circle:
+        return new Shape(Shape::Kind::Circle, parent);
+    case Kind::Picture: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (row.picture)
+            picture->setPixmap(QPixmap(QString::fromUtf8(row.picture)));
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+bool liesBeneath(Kind kind)
+{
+    return kind == Kind::Label || kind == Kind::Rectangle || kind == Kind::Circle ||
+           kind == Kind::Picture;
+}
+
+} // namespace
+
+Controls createControls(QWidget *window, std::span<const ControlRow> rows)
+{
+    Controls made;
+    QList<QWidget *> beneath;
+    for (const ControlRow &row : rows) {
+        QWidget *parent = row.parent ? made.value(QString::fromUtf8(row.parent)) : window;
+        Q_ASSERT(parent);
+        QWidget *w = makeControl(row, parent);
+        w->setObjectName(QString::fromUtf8(row.name));
+        w->setGeometry(pixelRect(row.place));
+        if (row.font.family)
+            w->setFont(fontFor(row.font, w->font()));
+        if (auto *shape = qobject_cast<Shape *>(w)) {
+            shape->setFill(row.back);
+            shape->setBorderColor(row.fore.value_or(Rgb{0, 0, 0}));
+            shape->setBorderWidth(row.borderWidth);
+        } else {
+            QPalette pal = w->palette();
+            if (row.back) {
+                pal.setColor(QPalette::Window, toQColor(*row.back));
+                w->setAutoFillBackground(true);
+            }
+            if (row.fore)
+                pal.setColor(QPalette::WindowText, toQColor(*row.fore));
+            w->setPalette(pal);
+        }
+        if (row.kind == Kind::Label || row.kind == Kind::Frame || row.kind == Kind::Picture)
+            w->setFocusPolicy(Qt::NoFocus);
+        w->setEnabled(!row.disabled);
+        w->setVisible(!row.hidden);
+        if (liesBeneath(row.kind))
+            beneath.append(w);
+        made.insert(w->objectName(), w);
+    }
+    // Lower in reverse, so labels and shapes keep their order among themselves.
+    for (auto it = beneath.crbegin(); it != beneath.crend(); ++it)
+        (*it)->lower();
+    return made;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+
+// A text box. A multi-line box takes Enter as a line break (counting towards its length
+// limit, like any character) instead of passing it on.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(bool multiLine, QWidget *parent = nullptr);
+    bool isMultiLine() const { return m_multiLine; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_multiLine;
+};
+
+} // namespace platform

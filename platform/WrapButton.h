@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+
+// A command button whose caption wraps at word boundaries within its box.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrapButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// An option button whose caption wraps within its box beside the indicator.
+class WrapOption : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit WrapOption(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,498 @@
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Form4.h"
+#include "app/PracticeState.h"
+#include "platform/Colors.h"
+#include "platform/Shape.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FixedRandom final : public platform::Random {
+public:
+    void reseed(float) override {}
+    float next() override { return 0.5f; }
+};
+
+class FixedClock final : public platform::Clock {
+public:
+    float secondsSinceMidnight() const override { return 3600.0f; }
+};
+
+QString captionOf(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    return {};
+}
+
+// Types any text, Slovene letters included, key by key.
+void typeInto(QWidget *box, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+bool sameState(const PracticeState &a, const PracticeState &b)
+{
+    return a.studentFirstName == b.studentFirstName && a.studentSurname == b.studentSurname &&
+           a.taskText == b.taskText && a.hintText == b.hintText && a.spareText == b.spareText &&
+           a.expectedBond == b.expectedBond && a.chosenBond == b.chosenBond &&
+           a.element1Code == b.element1Code && a.element2Code == b.element2Code &&
+           a.element1Charge == b.element1Charge && a.element2Charge == b.element2Charge &&
+           a.ruleCount1 == b.ruleCount1 && a.ruleCount2 == b.ruleCount2 &&
+           a.enteredCharge1 == b.enteredCharge1 && a.enteredCharge2 == b.enteredCharge2 &&
+           a.enteredCount1 == b.enteredCount1 && a.enteredCount2 == b.enteredCount2 &&
+           a.shellElementIndex == b.shellElementIndex && a.expectedShells == b.expectedShells &&
+           a.formulaTasks == b.formulaTasks && a.formulaRight == b.formulaRight &&
+           a.formulaWrong == b.formulaWrong && a.shellTasks == b.shellTasks &&
+           a.shellRight == b.shellRight && a.shellWrong == b.shellWrong &&
+           a.scorePercent == b.scorePercent;
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private:
+    PracticeState m_state;
+    FixedRandom m_random;
+    FixedClock m_clock;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &form() { return *m_form; }
+    template <class T = QWidget>
+    T *find(const char *name)
+    {
+        auto *w = m_form->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void passTitleCard()
+    {
+        form().windows().aboutBox.window()->ui.bVok->click();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void activateMain()
+    {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+private slots:
+    void init()
+    {
+        m_state = PracticeState{};
+        m_form = std::make_unique<Form1>(m_state, m_random, m_clock);
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void practiceStateStartsEmpty()
+    {
+        const PracticeState fresh;
+        QVERIFY(fresh.studentFirstName.isEmpty() && fresh.studentSurname.isEmpty() &&
+                fresh.taskText.isEmpty() && fresh.hintText.isEmpty() &&
+                fresh.spareText.isEmpty() && fresh.expectedShells.isEmpty());
+        const qint16 numbers[] = {fresh.expectedBond,   fresh.chosenBond,     fresh.element1Code,
+                                  fresh.element2Code,   fresh.element1Charge, fresh.element2Charge,
+                                  fresh.ruleCount1,     fresh.ruleCount2,     fresh.enteredCharge1,
+                                  fresh.enteredCharge2, fresh.enteredCount1,  fresh.enteredCount2,
+                                  fresh.shellElementIndex, fresh.formulaTasks, fresh.formulaRight,
+                                  fresh.formulaWrong,   fresh.shellTasks,     fresh.shellRight,
+                                  fresh.shellWrong,     fresh.scorePercent};
+        for (qint16 n : numbers)
+            QCOMPARE(n, qint16(0));
+    }
+
+    void counterSaturates_data()
+    {
+        QTest::addColumn<qint16>("before");
+        QTest::addColumn<qint16>("after");
+        QTest::newRow("zero") << qint16(0) << qint16(1);
+        QTest::newRow("below limit") << qint16(32766) << qint16(32767);
+        QTest::newRow("at limit") << qint16(32767) << qint16(32767);
+    }
+    void counterSaturates()
+    {
+        QFETCH(qint16, before);
+        QFETCH(qint16, after);
+        qint16 c = before;
+        raiseCounter(c);
+        QCOMPARE(c, after);
+    }
+
+    void startUpShowsOnlyTheAboutBox()
+    {
+        Form2 *about = form().windows().aboutBox.window();
+        QVERIFY(about);
+        QVERIFY(!about->isHidden());
+        QVERIFY(form().isHidden());
+        QCOMPARE(about->windowTitle(), u"VIZITKA"_s);
+        about->ui.bVok->click();
+        QVERIFY(about->isHidden());
+        QVERIFY(form().windows().aboutBox.isLoaded());
+        QVERIFY(!form().isHidden());
+    }
+
+    void vizitkaLeavesOneAboutBox()
+    {
+        passTitleCard();
+        Form2 *first = form().windows().aboutBox.window();
+        form().ui().mVizitka->trigger();
+        QCOMPARE(form().windows().aboutBox.window(), first);
+        QVERIFY(!first->isHidden());
+        form().ui().mVizitka->trigger();
+        QCOMPARE(form().windows().aboutBox.window(), first);
+        int aboutBoxes = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            aboutBoxes += qobject_cast<Form2 *>(w) != nullptr;
+        QCOMPARE(aboutBoxes, 1);
+        first->ui.bVok->click();
+        QVERIFY(first->isHidden());
+        QVERIFY(!form().isHidden());
+    }
+
+    void aboutBoxCloseBoxAtStartUpShowsMainWindow()
+    {
+        Form2 *about = form().windows().aboutBox.window();
+        about->close();
+        QTRY_VERIFY(!form().windows().aboutBox.isLoaded());
+        QVERIFY(!form().isHidden());
+        // Shown again later, it loads afresh and its "OK" still works.
+        form().ui().mVizitka->trigger();
+        Form2 *again = form().windows().aboutBox.window();
+        QVERIFY(again && again != about);
+        again->ui.bVok->click();
+        QVERIFY(again->isHidden());
+    }
+
+    void designState_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Shape3") << "Shape3" << QRect(16, 8, 345, 89) << u""_s << true << true;
+    QTest::newRow("label3") << u"label3"_s << QRect(24, 24, 321, 57) << u""_s << true << true;
+    QTest::newRow("bQV1n") << u"bQV1n"_s << QRect(304, 72, 41, 17) << u">>>"_s << false << false;
+    QTest::newRow("bQV1z") << u"bQV1z"_s << QRect(32, 112, 129, 25) << u"ZAČNI"_s << false << true;
+    QTest::newRow("bQV1r") << u"bQV1r"_s << QRect(208, 112, 121, 25) << u"REZULTAT"_s << false << false;
+    QTest::newRow("Frame1") << u"Frame1"_s << QRect(8, 144, 353, 193) << u""_s << true << true;
+    QTest::newRow("bQV1ipkf") << u"bQV1ipkf"_s << QRect(96, 32, 153, 57) << u"IZPOLNJEVANJE PREPROSTIH KEMIJSKIH FORMUL"_s << false << true;
+    QTest::newRow("bQV1dekr") << u"bQV1dekr"_s << QRect(96, 112, 153, 57) << u"RAZPOREDITEV ELEKTRONOV V ELEMENTIH"_s << false << true;
+    QTest::newRow("Shape1") << u"Shape1"_s << QRect(392, 8, 361, 121) << u""_s << true << true;
+    QTest::newRow("E1x") << u"E1x"_s << QRect(488, 32, 49, 49) << u""_s << false << true;
+    QTest::newRow("tNE1x") << u"tNE1x"_s << QRect(544, 24, 25, 19) << u""_s << false << true;
+    QTest::newRow("tSAE1x") << u"tSAE1x"_s << QRect(544, 72, 25, 19) << u""_s << false << true;
+    QTest::newRow("E2x") << u"E2x"_s << QRect(576, 32, 49, 49) << u""_s << false << true;
+    QTest::newRow("tNE2x") << u"tNE2x"_s << QRect(632, 24, 25, 19) << u""_s << false << true;
+    QTest::newRow("tSAE2x") << u"tSAE2x"_s << QRect(632, 72, 25, 19) << u""_s << false << true;
+    QTest::newRow("Option1") << u"Option1"_s << QRect(424, 104, 89, 13) << u"Ionska vez"_s << false << true;
+    QTest::newRow("Option2") << u"Option2"_s << QRect(520, 96, 97, 25) << u"Kovalentna polarna vez"_s << false << true;
+    QTest::newRow("Option3") << u"Option3"_s << QRect(632, 96, 105, 25) << u"Kovalentna nepolarna vez"_s << false << true;
+    QTest::newRow("bQV1nf") << u"bQV1nf"_s << QRect(408, 136, 129, 25) << u"NOVA FORMULA"_s << false << true;
+    QTest::newRow("bQV1pr") << u"bQV1pr"_s << QRect(584, 136, 129, 25) << u"PREVERI REŠITEV"_s << false << true;
+    QTest::newRow("Shape2") << u"Shape2"_s << QRect(392, 176, 361, 121) << u""_s << true << true;
+    QTest::newRow("EKE") << u"EKE"_s << QRect(408, 200, 73, 65) << u""_s << false << true;
+    QTest::newRow("lQV1pe") << u"lQV1pe"_s << QRect(488, 192, 153, 17) << u"1.  2.   3.   4.   5.  6.  7."_s << false << true;
+    QTest::newRow("tQV1re") << u"tQV1re"_s << QRect(488, 216, 153, 33) << u""_s << false << true;
+    QTest::newRow("bQV1le") << u"bQV1le"_s << QRect(672, 216, 65, 33) << u"Lokacija elementa"_s << false << true;
+    QTest::newRow("bQV1ne") << u"bQV1ne"_s << QRect(408, 304, 129, 25) << u"NOV ELEMENT"_s << false << true;
+    QTest::newRow("bQV1pr2") << u"bQV1pr2"_s << QRect(584, 304, 129, 25) << u"PREVERI REŠITEV"_s << false << false;
+    }
+    void designState()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        auto *w = find(name.toUtf8().constData());
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(captionOf(w), caption);
+        QCOMPARE(!w->isHidden(), shown);
+        QCOMPARE(w->isEnabled(), enabled);
+    }
+
+    void designLooks()
+    {
+        QCOMPARE(form().windowTitle(), u"TROVELNA BRAZNIKA 1"_s);
+        QCOMPARE(form().centralWidget()->size(), QSize(757, 347));
+        for (int i = 4; i <= 23; ++i) {
+            auto *s = find<platform::Shape>(("Shape" + QByteArray::number(i)).constData());
+            QVERIFY2(s->isHidden(), qPrintable(s->objectName()));
+            QVERIFY(s->fill().has_value());
+            QCOMPARE(s->borderColor(), *s->fill());
+            QCOMPARE(s->borderWidth(), i == 9 ? 0 : 1);
+        }
+        QCOMPARE(find<platform::Shape>("Shape3")->borderColor(), platform::rgb(0, 0, 0));
+        QVERIFY(!find<platform::Shape>("Shape3")->fill().has_value());
+        QCOMPARE(find<platform::Shape>("Shape5")->kind(), platform::Shape::Kind::Circle);
+        QCOMPARE(find<QLineEdit>("tQV1re")->maxLength(), 21);
+        QCOMPARE(find<QLineEdit>("tNE1x")->maxLength(), 2);
+        QCOMPARE(find<QWidget>("bQV1ipkf")->parentWidget(), find<QWidget>("Frame1"));
+        QCOMPARE(find<QWidget>("Shape18")->parentWidget(), find<QWidget>("Frame1"));
+        // The instruction panel lies beneath the hint button that covers its corner.
+        auto *client = form().centralWidget();
+        QVERIFY(client->children().indexOf(find("label3")) <
+                client->children().indexOf(find("bQV1n")));
+        const Form1Ui &u = form().ui();
+        QCOMPARE(u.mZačni->shortcut(), QKeySequence(u"Ctrl+Z"_s));
+        QCOMPARE(u.mIzhod->shortcut(), QKeySequence(u"Ctrl+X"_s));
+        QCOMPARE(u.mPsistem->shortcut(), QKeySequence(u"Ctrl+P"_s));
+        QCOMPARE(u.mPom->shortcut(), QKeySequence(u"F1"_s));
+        QCOMPARE(u.mTiVE->text(), u"&Podatki o elementih "_s);
+        QCOMPARE(u.mBp->title(), u"&Baza podatkov"_s);
+        QCOMPARE(u.mDatoteka->actions(), (QList<QAction *>{u.mZačni, u.mIzhod}));
+        QCOMPARE(u.mPodatki->actions(),
+                 (QList<QAction *>{u.mBp->menuAction(), u.mVizitka, u.mPom}));
+        QCOMPARE(u.mBp->actions(), (QList<QAction *>{u.mPsistem, u.mTiVE}));
+    }
+
+    void nothingTakesFocusBeforePracticeStart()
+    {
+        passTitleCard();
+        activateMain();
+        QTest::keyClick(m_form.get(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(!focus || focus == m_form.get() || !focus->isVisible() ||
+                focus->focusPolicy() == Qt::NoFocus);
+    }
+
+    void startPracticeRevealsStart()
+    {
+        passTitleCard();
+        form().ui().mZačni->trigger();
+        const Form1Ui &u = form().ui();
+        QCOMPARE(u.label3->text(), u"Program ti bo pripravil naloge iz kemije"_s);
+        QVERIFY(!u.bQV1z->isHidden());
+        QVERIFY(!u.bQV1r->isHidden());
+        QVERIFY(!u.bQV1r->isEnabled());
+        QCOMPARE(u.Shape3->borderColor(), platform::rgb(8, 128, 0));
+        QCOMPARE(u.Shape3->borderWidth(), 1);
+        for (auto *s : {u.Shape14, u.Shape15, u.Shape16, u.Shape17})
+            QVERIFY(!s->isHidden());
+        Form4 *dialog = form().windows().nameDialog.window();
+        QVERIFY(dialog && !dialog->isHidden());
+        QCOMPARE(dialog->windowTitle(), u"TVOJI PODATKI"_s);
+        QCOMPARE(dialog->focusWidget(), dialog->ui.bTPok);
+        QVERIFY(u.bQV1ipkf->isHidden());
+    }
+
+    void secondStartChangesNoField()
+    {
+        passTitleCard();
+        m_state.formulaTasks = 3;
+        m_state.shellRight = 2;
+        m_state.studentFirstName = u"Ana"_s;
+        m_state.taskText = u"x"_s;
+        form().ui().mZačni->trigger();
+        const PracticeState before = m_state;
+        form().ui().bQV1z->click();
+        form().ui().mZačni->trigger();
+        QVERIFY(sameState(before, m_state));
+        // The chooser stays, the start text and frame come back.
+        QVERIFY(!form().ui().bQV1ipkf->isHidden());
+        QCOMPARE(form().ui().label3->text(), u"Program ti bo pripravil naloge iz kemije"_s);
+        form().ui().bQV1r->setEnabled(true);
+        form().ui().mZačni->trigger();
+        QVERIFY(form().ui().bQV1r->isEnabled());
+    }
+
+    void nameDialog_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("both empty") << u""_s << u""_s << false;
+        QTest::newRow("first empty") << u""_s << u"Novak"_s << false;
+        QTest::newRow("surname empty") << u"Ana"_s << u""_s << false;
+        QTest::newRow("both filled") << u"Ana"_s << u"Novak"_s << true;
+        QTest::newRow("blanks only") << u"  "_s << u" "_s << true;
+        QTest::newRow("kept as typed") << u" Špela "_s << u"ŽAGAR"_s << true;
+    }
+    void nameDialog()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, surname);
+        QFETCH(bool, accepted);
+        passTitleCard();
+        form().ui().mZačni->trigger();
+        Form4 *dialog = form().windows().nameDialog.window();
+        typeInto(dialog->ui.txtTPime, first);
+        typeInto(dialog->ui.txtTPpr, surname);
+        dialog->ui.bTPok->click();
+        QCOMPARE(dialog->isHidden(), accepted);
+        QCOMPARE(m_state.studentFirstName, accepted ? first : QString());
+        QCOMPARE(m_state.studentSurname, accepted ? surname : QString());
+    }
+
+    void nameDialogKeepsTextsUntilItsCloseBox()
+    {
+        passTitleCard();
+        form().ui().mZačni->trigger();
+        Form4 *dialog = form().windows().nameDialog.window();
+        dialog->ui.txtTPime->setText(u"Ana"_s);
+        dialog->ui.txtTPpr->setText(u"Novak"_s);
+        dialog->ui.bTPok->click();
+        form().ui().mZačni->trigger();
+        QCOMPARE(form().windows().nameDialog.window(), dialog);
+        QCOMPARE(dialog->ui.txtTPime->text(), u"Ana"_s);
+        dialog->ui.txtTPpr->setText(u"Kos"_s);
+        dialog->ui.bTPok->click();
+        QCOMPARE(m_state.studentSurname, u"Kos"_s);
+
+        form().ui().mZačni->trigger();
+        dialog->close();
+        QTRY_VERIFY(!form().windows().nameDialog.isLoaded());
+        form().ui().mZačni->trigger();
+        Form4 *fresh = form().windows().nameDialog.window();
+        QVERIFY(fresh->ui.txtTPime->text().isEmpty());
+        QVERIFY(fresh->ui.txtTPpr->text().isEmpty());
+        QCOMPARE(m_state.studentFirstName, u"Ana"_s);
+        QCOMPARE(m_state.studentSurname, u"Kos"_s);
+    }
+
+    void chooser()
+    {
+        passTitleCard();
+        const Form1Ui &u = form().ui();
+        // Before any practice start the panel is empty and the chooser stays shut.
+        form().showTaskTypeChooser();
+        QVERIFY(u.bQV1ipkf->isHidden());
+        QVERIFY(u.label3->text().isEmpty());
+
+        form().ui().mZačni->trigger();
+        u.bQV1z->click(); // works while the name dialog is still open
+        QVERIFY(!form().windows().nameDialog.window()->isHidden());
+        QCOMPARE(u.label3->text(), u"Izberi vrsto nalog"_s);
+        QCOMPARE(u.Frame1->title(), u"Možnosti :"_s);
+        for (QWidget *w : {static_cast<QWidget *>(u.bQV1ipkf), static_cast<QWidget *>(u.bQV1dekr)})
+            QVERIFY(!w->isHidden() && w->isEnabled());
+        QVERIFY(!u.bQV1n->isHidden());
+        QVERIFY(!u.bQV1n->isEnabled());
+        for (auto *s : {u.Shape18, u.Shape19, u.Shape20, u.Shape21, u.Shape22, u.Shape23})
+            QVERIFY(!s->isHidden());
+        u.bQV1z->click();
+        QCOMPARE(u.label3->text(), u"Izberi vrsto nalog"_s);
+    }
+
+    void acceleratorsActInMainWindowOnly_data()
+    {
+        QTest::addColumn<bool>("focusInBox");
+        QTest::newRow("focus on a button") << false;
+        QTest::newRow("focus in a text box") << true;
+    }
+    void acceleratorsActInMainWindowOnly()
+    {
+        QFETCH(bool, focusInBox);
+        passTitleCard();
+        activateMain();
+        QSignalSpy start(form().ui().mZačni, &QAction::triggered);
+        QSignalSpy exit(form().ui().mIzhod, &QAction::triggered);
+        QSignalSpy periodic(form().ui().mPsistem, &QAction::triggered);
+        QSignalSpy help(form().ui().mPom, &QAction::triggered);
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(start.count(), 1);
+        // The name dialog is the active window now: nothing of the main window runs.
+        QVERIFY(QTest::qWaitForWindowActive(form().windows().nameDialog.window()));
+        QTest::keyClick(form().windows().nameDialog.window(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form().windows().nameDialog.window(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(form().windows().nameDialog.window(), Qt::Key_F1);
+        QCOMPARE(start.count(), 1);
+        QCOMPARE(periodic.count(), 0);
+        QCOMPARE(help.count(), 0);
+
+        activateMain();
+        QWidget *target = m_form.get();
+        if (focusInBox) {
+            auto *box = form().ui().tQV1re;
+            box->show();
+            box->setText(u"2, 8"_s);
+            box->setFocus();
+            QCOMPARE(QApplication::focusWidget(), box);
+            target = box;
+        }
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(start.count(), 2);
+        activateMain();
+        if (focusInBox)
+            form().ui().tQV1re->setFocus();
+        QTest::keyClick(focusInBox ? static_cast<QWidget *>(form().ui().tQV1re) : m_form.get(),
+                        Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(periodic.count(), 1);
+        activateMain();
+        QTest::keyClick(m_form.get(), Qt::Key_F1);
+        QCOMPARE(help.count(), 1);
+        activateMain();
+        if (focusInBox)
+            form().ui().tQV1re->setFocus();
+        QSignalSpy ended(m_form.get(), &Form1::programEnded);
+        QTest::keyClick(focusInBox ? static_cast<QWidget *>(form().ui().tQV1re) : m_form.get(),
+                        Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(ended.count(), 1);
+        if (focusInBox)
+            QCOMPARE(form().ui().tQV1re->text(), u"2, 8"_s); // neither undone nor cut
+    }
+
+    void acceleratorsSleepAtStartUp()
+    {
+        QSignalSpy start(form().ui().mZačni, &QAction::triggered);
+        Form2 *about = form().windows().aboutBox.window();
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(start.count(), 0);
+    }
+
+    void exitEndsEverything()
+    {
+        passTitleCard();
+        form().ui().mZačni->trigger();
+        form().ui().mVizitka->trigger();
+        QSignalSpy ended(m_form.get(), &Form1::programEnded);
+        form().ui().mIzhod->trigger();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(form().isHidden());
+        QVERIFY(!form().windows().aboutBox.isLoaded());
+        QVERIFY(!form().windows().nameDialog.isLoaded());
+    }
+
+    void closeBoxOfMainWindowEndsTheProgram()
+    {
+        passTitleCard();
+        form().ui().mZačni->trigger();
+        QSignalSpy ended(m_form.get(), &Form1::programEnded);
+        QVERIFY(form().close());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!form().windows().nameDialog.isLoaded());
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"

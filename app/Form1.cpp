@@ -1,9 +1,12 @@
 #include "app/Form1.h"
 
 #include "app/MainWindowTable.h"
+#include "formula/FormulaPanel.h"
+#include "shells/ShellPanel.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -94,6 +97,11 @@ void Form1::buildControls()
                     c.value(QString::fromUtf8(order[i + 1])));
 
     connect(u.bQV1z, &QPushButton::clicked, this, &Form1::showTaskTypeChooser);
+    connect(u.bQV1r, &QPushButton::clicked, this, &Form1::showResults);
+    m_formula = new FormulaPanel(m_ui, m_state, m_random, m_clock, this);
+    m_formula->connectControls();
+    m_shells = new ShellPanel(m_ui, m_state, m_random, m_clock, this);
+    m_shells->connectControls();
 }
 
 QAction *Form1::addCommand(QMenu *menu, const QString &name, const QString &caption,
@@ -132,6 +140,9 @@ void Form1::buildMenus()
     connect(u.mZačni, &QAction::triggered, this, &Form1::startPractice);
     connect(u.mIzhod, &QAction::triggered, this, &Form1::endProgram);
     connect(u.mVizitka, &QAction::triggered, this, &Form1::showAboutBox);
+    connect(u.mPsistem, &QAction::triggered, this, &Form1::showPeriodicTable);
+    connect(u.mTiVE, &QAction::triggered, this, &Form1::showElementTable);
+    connect(u.mPom, &QAction::triggered, this, &Form1::showHelpIndex);
 }
 
 void Form1::startWithAboutBox()
@@ -166,6 +177,9 @@ void Form1::endProgram()
 {
     m_ending = true;
     m_windows->unloadAll();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow())
+            w->hide();
     hide();
     emit programEnded();
 }
@@ -203,4 +217,21 @@ void Form1::showTaskTypeChooser()
     for (platform::Shape *s : {m_ui.Shape18, m_ui.Shape19, m_ui.Shape20, m_ui.Shape21,
                                m_ui.Shape22, m_ui.Shape23})
         s->setVisible(true);
+}
+
+void Form1::showPeriodicTable()
+{
+}
+
+void Form1::showElementTable()
+{
+}
+
+void Form1::showHelpIndex()
+{
+}
+
+void Form1::showResults()
+{
+    m_windows->results.show();
 }

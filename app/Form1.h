@@ -5,6 +5,9 @@
 #include "app/WindowHost.h"
 #include "platform/Random.h"
 
+class FormulaPanel;
+class ShellPanel;
+
 #include <QMainWindow>
 
 #include <memory>
@@ -28,6 +31,14 @@ public:
     void startPractice();
     void showTaskTypeChooser();
 
+    void showPeriodicTable();
+    void showElementTable();
+    void showHelpIndex();
+    void showResults();
+
+    FormulaPanel &formulaPanel() { return *m_formula; }
+    ShellPanel &shellPanel() { return *m_shells; }
+
 signals:
     // The run is over: every window has gone.
     void programEnded();
@@ -46,5 +57,7 @@ private:
     const platform::Clock &m_clock;
     Form1Ui m_ui;
     std::unique_ptr<WindowHost> m_windows;
+    FormulaPanel *m_formula = nullptr;
+    ShellPanel *m_shells = nullptr;
     bool m_ending = false;
 };

@@ -1,7 +1,8 @@
 #include "app/WindowHost.h"
 
 WindowHost::WindowHost(PracticeState &state)
-    : aboutBox([] { return new Form2; }), nameDialog([&state] { return new Form4(state); })
+    : aboutBox([] { return new Form2; }), nameDialog([&state] { return new Form4(state); }),
+      results([&state] { return new ResultsWindow(state); })
 {
 }
 
@@ -9,4 +10,5 @@ void WindowHost::unloadAll()
 {
     aboutBox.unload();
     nameDialog.unload();
+    results.unload();
 }

@@ -4,6 +4,7 @@
 #include "app/Form4.h"
 #include "app/PracticeState.h"
 #include "platform/WindowSlot.h"
+#include "results/ResultsWindow.h"
 
 // The slots of every window but the main window: each is loaded on its first show, hidden by
 // its own buttons and unloaded by its close box.
@@ -14,4 +15,5 @@ struct WindowHost {
 
     platform::WindowSlot<Form2> aboutBox;
     platform::WindowSlot<Form4> nameDialog;
+    platform::WindowSlot<ResultsWindow> results;
 };

@@ -20,6 +20,10 @@ QFont fontFor(const FontSpec &spec, const QFont &base)
     QFont f(QString::fromUtf8(spec.family));
     f.setPointSizeF(spec.points);
     f.setWeight(QFont::Weight(spec.weight));
+    // Liberation Sans stands in for "MS Sans Serif", which is a little narrower: without this,
+    // captions that fit their boxes in the original font would wrap or be cut.
+    if (qstrcmp(spec.family, "MS Sans Serif") == 0)
+        f.setStretch(94);
     return f;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+struct Form1Ui;
+struct PracticeState;
+
+namespace platform {
+class Random;
+class Clock;
+} // namespace platform
+
+// The handlers of the main window's formula panel: opening it, the bond-type options, the hint
+// button, a new task and the check. They read the controls, call the formula core and write the
+// result back into the controls and the practice state.
+class FormulaPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit FormulaPanel(Form1Ui &ui, PracticeState &state, platform::Random &random,
+                          const platform::Clock &clock, QObject *parent);
+
+    void connectControls();
+
+    void openFormulaPanel();
+    void chooseIonicBond();
+    void choosePolarBond();
+    void chooseNonpolarBond();
+    void showHint();
+    void drawFormulaTask();
+    void checkFormulaAnswer();
+
+private:
+    Form1Ui &m_ui;
+    PracticeState &m_state;
+    platform::Random &m_random;
+    const platform::Clock &m_clock;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct PracticeState;
+
+// What the results window shows, and the percentage it keeps in the practice state.
+struct ResultTexts {
+    QString firstName;
+    QString surname;
+    QString formulaTasks;
+    QString formulaRight;
+    QString formulaWrong;
+    QString shellTasks;
+    QString shellRight;
+    QString shellWrong;
+    qint16 percent = 0;
+    QString grade;
+};
+
+// 100 * right / tasks rounded to the nearest whole number, an exact half to the even neighbour,
+// at most 32767. Needs right >= 0 and tasks >= 1.
+qint16 successPercent(qint32 right, qint32 tasks);
+
+// "1" to "5"; each bound belongs to the higher grade.
+QString gradeFor(qint16 percent);
+
+// Needs at least one task drawn.
+ResultTexts resultTexts(const PracticeState &state);

@@ -23,7 +23,7 @@ QFont fontFor(const FontSpec &spec, const QFont &base)
     // Liberation Sans stands in for "MS Sans Serif", which is a little narrower: without this,
     // captions that fit their boxes in the original font would wrap or be cut.
     if (qstrcmp(spec.family, "MS Sans Serif") == 0)
-        f.setStretch(94);
+        f.setStretch(88);
     return f;
 }
 
@@ -101,6 +101,7 @@ Controls createControls(QWidget *window, std::span<const ControlRow> rows)
             QPalette pal = w->palette();
             if (row.back) {
                 pal.setColor(QPalette::Window, toQColor(*row.back));
+                pal.setColor(QPalette::Button, toQColor(*row.back));
                 w->setAutoFillBackground(true);
             }
             if (row.fore)

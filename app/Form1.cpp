@@ -221,14 +221,17 @@ void Form1::showTaskTypeChooser()
 
 void Form1::showPeriodicTable()
 {
+    m_windows->periodicTable.show();
 }
 
 void Form1::showElementTable()
 {
+    m_windows->elementTable.show();
 }
 
 void Form1::showHelpIndex()
 {
+    m_windows->helpIndex.show();
 }
 
 void Form1::showResults()

@@ -4,6 +4,10 @@
 #include "app/Form4.h"
 #include "app/PracticeState.h"
 #include "platform/WindowSlot.h"
+#include "reference/ElementDataWindow.h"
+#include "reference/HelpIndexWindow.h"
+#include "reference/HelpPageWindow.h"
+#include "reference/PeriodicTableWindow.h"
 #include "results/ResultsWindow.h"
 
 // The slots of every window but the main window: each is loaded on its first show, hidden by
@@ -16,4 +20,14 @@ struct WindowHost {
     platform::WindowSlot<Form2> aboutBox;
     platform::WindowSlot<Form4> nameDialog;
     platform::WindowSlot<ResultsWindow> results;
+    platform::WindowSlot<PeriodicTableWindow> periodicTable;
+    platform::WindowSlot<ElementDataWindow> elementTable;
+    platform::WindowSlot<HelpIndexWindow> helpIndex;
+    // The help pages outlive the help index that shows them.
+    platform::WindowSlot<HelpPageWindow> interfaceHelp;
+    platform::WindowSlot<HelpPageWindow> resultsHelp;
+    platform::WindowSlot<HelpPageWindow> taskHelp;
+    platform::WindowSlot<HelpPageWindow> databaseHelp;
+
+    void showHelpPage(HelpPage page);
 };

@@ -1,0 +1,51 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+namespace {
+
+bool replay(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(data.constData()),
+                           std::size_t(data.size()));
+    return true;
+}
+
+} // namespace
+
+// Runs the fuzz target once over each file given and each file in the folders given, without
+// libFuzzer, so the corpus is replayed in every build.
+int main(int argc, char **argv)
+{
+    int replayed = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        if (QFileInfo(path).isDir()) {
+            QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                if (!replay(it.next()))
+                    return 1;
+                ++replayed;
+            }
+        } else {
+            if (!replay(path))
+                return 1;
+            ++replayed;
+        }
+    }
+    std::printf("replayed %d inputs\n", replayed);
+    // A replay of nothing proves nothing.
+    return replayed > 0 ? 0 : 1;
+}

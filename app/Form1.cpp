@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -30,7 +31,10 @@ Form1::Form1(PracticeState &state, platform::Random &random, const platform::Clo
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TROVELNA BRAZNIKA 1"));
     buildMenus();
-    buildControls();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setMinimumSize(platform::pixelRect({0, 0, 11355, 5205}).size());
+    setCentralWidget(client);
     platform::placeWindow(this, {465, 2100, 11355, 5205}, menuBar()->sizeHint().height());
     startWithAboutBox();
 }
@@ -40,15 +44,34 @@ Form1::~Form1()
     m_ending = true;
 }
 
+void Form1::setVisible(bool visible)
+{
+    if (visible)
+        ensureControls();
+    QMainWindow::setVisible(visible);
+}
+
+void Form1::ensureControls()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildControls();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The title card comes first: the main window's controls are built once it has been painted.
+    if (event->type() == QEvent::Paint && qobject_cast<Form2 *>(watched)) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Form1::ensureControls);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::buildControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    const QRect area = platform::pixelRect({0, 0, 11355, 5205});
-    client->setMinimumSize(area.size());
-    setCentralWidget(client);
-
-    const platform::Controls c = platform::createControls(client, mainWindowControls());
+    const platform::Controls c = platform::createControls(centralWidget(), mainWindowControls());
     Form1Ui &u = m_ui;
     u.Shape3 = control<platform::Shape>(c, "Shape3");
     u.label3 = control<QLabel>(c, "label3");
@@ -148,6 +171,7 @@ void Form1::buildMenus()
 void Form1::startWithAboutBox()
 {
     Form2 *about = m_windows->aboutBox.show();
+    about->installEventFilter(this);
     connect(about, &QObject::destroyed, this, [this] {
         // Closed at start-up, the title card leads on to the main window as its "OK" would, so
         // the program never runs on with no window on the screen.
@@ -193,6 +217,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::startPractice()
 {
+    ensureControls();
     m_windows->nameDialog.show();
     m_ui.label3->setText(QStringLiteral("Program ti bo pripravil naloge iz kemije"));
     m_ui.bQV1z->setVisible(true);
@@ -205,6 +230,7 @@ void Form1::startPractice()
 
 void Form1::showTaskTypeChooser()
 {
+    ensureControls();
     if (m_ui.label3->text().isEmpty())
         return;
     m_ui.label3->setText(QStringLiteral("Izberi vrsto nalog"));

@@ -20,7 +20,12 @@ public:
           QWidget *parent = nullptr);
     ~Form1() override;
 
-    Form1Ui &ui() { return m_ui; }
+    // The controls are built when the window is first needed: shown, driven or asked for.
+    Form1Ui &ui()
+    {
+        ensureControls();
+        return m_ui;
+    }
     WindowHost &windows() { return *m_windows; }
 
     void startWithAboutBox();
@@ -36,8 +41,18 @@ public:
     void showHelpIndex();
     void showResults();
 
-    FormulaPanel &formulaPanel() { return *m_formula; }
-    ShellPanel &shellPanel() { return *m_shells; }
+    FormulaPanel &formulaPanel()
+    {
+        ensureControls();
+        return *m_formula;
+    }
+    ShellPanel &shellPanel()
+    {
+        ensureControls();
+        return *m_shells;
+    }
+
+    void setVisible(bool visible) override;
 
 signals:
     // The run is over: every window has gone.
@@ -45,8 +60,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ensureControls();
     void buildControls();
     void buildMenus();
     QAction *addCommand(QMenu *menu, const QString &name, const QString &caption,
@@ -60,4 +77,5 @@ private:
     FormulaPanel *m_formula = nullptr;
     ShellPanel *m_shells = nullptr;
     bool m_ending = false;
+    bool m_built = false;
 };

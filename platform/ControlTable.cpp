@@ -1,5 +1,6 @@
 #include "platform/ControlTable.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Colors.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
@@ -66,7 +67,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (row.picture)
-            picture->setPixmap(QPixmap(QString::fromUtf8(row.picture)));
+            picture->setPixmap(QPixmap::fromImage(readBitmap(QString::fromUtf8(row.picture))));
         return picture;
     }
     }

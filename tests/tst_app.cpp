@@ -80,6 +80,7 @@ private:
     template <class T = QWidget>
     T *find(const char *name)
     {
+        m_form->ui();
         auto *w = m_form->findChild<T *>(QString::fromUtf8(name));
         if (!w)
             qFatal("no control %s", name);

@@ -1,9 +1,14 @@
+#include "platform/Bitmap.h"
 #include "platform/RichTextView.h"
+#include "platform/Rgb.h"
+#include "platform/Twips.h"
 #include "platform/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryFile>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +74,67 @@ class TestPlatform : public QObject {
     Q_OBJECT
 
 private slots:
+    void bitmapsDecodeLikeQt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("24-bit about picture") << QStringLiteral(":/assets/about-dna.bmp");
+        QTest::newRow("8-bit periodic table") << QStringLiteral(":/assets/periodic-table.bmp");
+    }
+    void bitmapsDecodeLikeQt()
+    {
+        QFETCH(QString, path);
+        const QImage fast = platform::readBitmap(path);
+        const QImage qt(path);
+        QVERIFY(!fast.isNull());
+        QCOMPARE(fast.size(), qt.size());
+        QCOMPARE(fast.convertToFormat(QImage::Format_RGB32), qt.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void brokenBitmapsEndCleanly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray header = QByteArray("BM") + QByteArray(52, '\0');
+        auto put32 = [](QByteArray &b, int at, quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                b[at + i] = char((v >> (8 * i)) & 0xff);
+        };
+        QByteArray huge = header;
+        put32(huge, 10, 54);
+        put32(huge, 14, 40);
+        put32(huge, 18, 16000);
+        put32(huge, 22, 16000);
+        huge[26] = 1;
+        huge[28] = 24;
+        QByteArray badOffset = huge;
+        put32(badOffset, 18, 2);
+        put32(badOffset, 22, 2);
+        put32(badOffset, 10, 0x7fffffff);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a bitmap") << QByteArray("GIF89a");
+        QTest::newRow("header only") << header;
+        QTest::newRow("pixels missing") << huge;
+        QTest::newRow("offset past the end") << badOffset;
+    }
+    void brokenBitmapsEndCleanly()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(bytes);
+        file.close();
+        QVERIFY(platform::readBitmap(file.fileName()).isNull());
+    }
+
+    void twipsAndColours()
+    {
+        QCOMPARE(platform::pixels(15), 1);
+        QCOMPARE(platform::pixels(-840), -56);
+        QCOMPARE(platform::pixelRect({465, 2100, 11355, 5205}), QRect(31, 140, 757, 347));
+        // A component above 255 counts as 255.
+        QCOMPARE(platform::rgb(300, 0, 0), (platform::Rgb{255, 0, 0}));
+        QCOMPARE(platform::rgb(8, 128, 0), (platform::Rgb{8, 128, 0}));
+    }
+
     void cleanup();
 
     void documentSettings_data();

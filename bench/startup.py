@@ -37,6 +37,7 @@ def main():
     programs = {
         "program": os.path.join(args.build, "bench", "bench_program"),
         "minimal": os.path.join(args.build, "bench", "bench_minimal"),
+        "text": os.path.join(args.build, "bench", "bench_minimal_text"),
     }
     times = {k: [] for k in programs}
     memory = {k: [] for k in programs}
@@ -54,6 +55,11 @@ def main():
           f"ratio {t['program'] / t['minimal']:.2f}")
     print(f"peak resident memory: program {m['program']:.1f} MiB, minimal {m['minimal']:.1f} MiB, "
           f"ratio {m['program'] / m['minimal']:.2f}")
+    # Any window with text pays for starting the font system; this shows how much of the gap
+    # that is.
+    print(f"for reference, the minimal window with one label: {t['text']:.1f} ms, "
+          f"{m['text']:.1f} MiB; program against it: time {t['program'] / t['text']:.2f}, "
+          f"memory {m['program'] / m['text']:.2f}")
 
 
 if __name__ == "__main__":

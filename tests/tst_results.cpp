@@ -1,4 +1,7 @@
+#include "app/Form1.h"
 #include "app/PracticeState.h"
+#include "formula/FormulaPanel.h"
+#include "shells/ShellPanel.h"
 #include "platform/WindowSlot.h"
 #include "results/Grading.h"
 #include "results/ResultsWindow.h"
@@ -47,6 +50,22 @@ PracticeState someRun()
     return state;
 }
 
+// Hands out the given values in turn; the clock's re-seeds change nothing.
+class ScriptedRandom final : public platform::Random {
+public:
+    explicit ScriptedRandom(QList<float> values) : m_values(std::move(values)) {}
+    void reseed(float) override {}
+    float next() override { return m_values.isEmpty() ? 0.0f : m_values.takeFirst(); }
+
+private:
+    QList<float> m_values;
+};
+
+class FixedClock final : public platform::Clock {
+public:
+    float secondsSinceMidnight() const override { return 43200.0f; }
+};
+
 } // namespace
 
 class TestResults : public QObject {
@@ -65,6 +84,7 @@ private slots:
     void numbersStayUntilRefresh();
     void closeBoxLoadsAfresh();
     void treeCoversNoText();
+    void fromTheMainWindow();
 };
 
 void TestResults::cleanup()
@@ -263,6 +283,40 @@ void TestResults::treeCoversNoText()
             QVERIFY2(!shape->geometry().intersects(text->geometry()),
                      qPrintable(shape->objectName() + u" covers "_s + text->objectName()));
     }
+}
+
+// One formula task judged right and one shell task drawn but never judged: 50 and "1".
+void TestResults::fromTheMainWindow()
+{
+    PracticeState state;
+    // Na (101) with Cl (150), then the shell draw.
+    ScriptedRandom random({1.5f / 38, 10.5f / 12, 0.5f});
+    FixedClock clock;
+    Form1 form(state, random, clock);
+    form.closeAboutBox();
+    form.startPractice();
+    form.showTaskTypeChooser();
+    Form1Ui &u = form.ui();
+    u.bQV1ipkf->click();
+    u.bQV1nf->click();
+    QCOMPARE(u.E1x->text(), u"Na"_s);
+    QCOMPARE(u.E2x->text(), u"Cl"_s);
+    u.Option1->click();
+    u.tNE1x->setText(u"1"_s);
+    u.tNE2x->setText(u"-1"_s);
+    u.tSAE1x->setText(u"1"_s);
+    u.tSAE2x->setText(u"1"_s);
+    u.bQV1pr->click();
+    QCOMPARE(u.label3->text(), u"Formulo si pravilno rešil."_s);
+    u.bQV1dekr->click();
+    u.bQV1ne->click();
+    QVERIFY(u.bQV1r->isEnabled());
+    u.bQV1r->click();
+    QWidget *results = form.windows().results.window();
+    QVERIFY(results);
+    QCOMPARE(state.scorePercent, qint16(50));
+    QCOMPARE(labelText(results, "Label11"), u"1"_s);
+    QCOMPARE(counterTexts(results), (QStringList{u"1"_s, u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s}));
 }
 
 QTEST_MAIN(TestResults)

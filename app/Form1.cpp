@@ -11,17 +11,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
-
-template <class T>
-T *control(const platform::Controls &c, const char *name)
-{
-    auto *w = qobject_cast<T *>(c.value(QString::fromUtf8(name)));
-    Q_ASSERT(w);
-    return w;
-}
-
-} // namespace
+using platform::control;
 
 Form1::Form1(PracticeState &state, platform::Random &random, const platform::Clock &clock,
              QWidget *parent)

@@ -30,10 +30,10 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("VIZITKA"));
     platform::placeWindow(this, {1080, 435, 9420, 8025});
     const platform::Controls c = platform::createControls(this, controls);
-    ui.Image1 = qobject_cast<QLabel *>(c.value(QStringLiteral("Image1")));
-    ui.Label1 = qobject_cast<QLabel *>(c.value(QStringLiteral("Label1")));
-    ui.Label2 = qobject_cast<QLabel *>(c.value(QStringLiteral("Label2")));
-    ui.Label3 = qobject_cast<QLabel *>(c.value(QStringLiteral("Label3")));
-    ui.bVok = qobject_cast<QPushButton *>(c.value(QStringLiteral("bVok")));
+    ui.Image1 = platform::control<QLabel>(c, "Image1");
+    ui.Label1 = platform::control<QLabel>(c, "Label1");
+    ui.Label2 = platform::control<QLabel>(c, "Label2");
+    ui.Label3 = platform::control<QLabel>(c, "Label3");
+    ui.bVok = platform::control<QPushButton>(c, "bVok");
     ui.bVok->setFocus();
 }

@@ -29,12 +29,12 @@ Form4::Form4(PracticeState &state, QWidget *parent) : QWidget(parent), m_state(s
     setWindowTitle(QStringLiteral("TVOJI PODATKI"));
     platform::placeWindow(this, {3270, 2565, 4320, 4215});
     const platform::Controls c = platform::createControls(this, controls);
-    ui.Frame1 = qobject_cast<QGroupBox *>(c.value(QStringLiteral("Frame1")));
-    ui.Label1 = qobject_cast<QLabel *>(c.value(QStringLiteral("Label1")));
-    ui.txtTPime = qobject_cast<QLineEdit *>(c.value(QStringLiteral("txtTPime")));
-    ui.Label2 = qobject_cast<QLabel *>(c.value(QStringLiteral("Label2")));
-    ui.txtTPpr = qobject_cast<QLineEdit *>(c.value(QStringLiteral("txtTPpr")));
-    ui.bTPok = qobject_cast<QPushButton *>(c.value(QStringLiteral("bTPok")));
+    ui.Frame1 = platform::control<QGroupBox>(c, "Frame1");
+    ui.Label1 = platform::control<QLabel>(c, "Label1");
+    ui.txtTPime = platform::control<QLineEdit>(c, "txtTPime");
+    ui.Label2 = platform::control<QLabel>(c, "Label2");
+    ui.txtTPpr = platform::control<QLineEdit>(c, "txtTPpr");
+    ui.bTPok = platform::control<QPushButton>(c, "bTPok");
     setTabOrder(ui.bTPok, ui.txtTPime);
     setTabOrder(ui.txtTPime, ui.txtTPpr);
     ui.bTPok->setFocus();

@@ -6,11 +6,10 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <span>
-
-class QWidget;
 
 namespace platform {
 
@@ -50,6 +49,15 @@ struct ControlRow {
 };
 
 using Controls = QHash<QString, QWidget *>;
+
+// The control of that name from `made`, as the kind its row gives it.
+template <class T>
+T *control(const Controls &made, const char *name)
+{
+    auto *w = qobject_cast<T *>(made.value(QString::fromUtf8(name)));
+    Q_ASSERT(w);
+    return w;
+}
 
 // Creates the rows' controls in `window`. Labels and shapes go beneath every other control.
 Controls createControls(QWidget *window, std::span<const ControlRow> rows);

@@ -26,7 +26,7 @@ ElementDataWindow::ElementDataWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     ui.RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     ui.RichTextBox1->setGeometry(platform::pixelRect(documentPlace));
     const platform::Controls made = platform::createControls(this, controls);
-    ui.Command1 = qobject_cast<QPushButton *>(made.value(QStringLiteral("Command1")));
+    ui.Command1 = platform::control<QPushButton>(made, "Command1");
     connect(ui.Command1, &QPushButton::clicked, this, &ElementDataWindow::closeElementTable);
 }
 

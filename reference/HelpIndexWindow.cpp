@@ -20,11 +20,6 @@ const ControlRow controls[] = {
      .caption = "Baza podatkov"},
 };
 
-QPushButton *button(const platform::Controls &made, const char *name)
-{
-    return qobject_cast<QPushButton *>(made.value(QString::fromUtf8(name)));
-}
-
 } // namespace
 
 HelpIndexWindow::HelpIndexWindow(ShowPage showPage, QWidget *parent)
@@ -39,10 +34,10 @@ HelpIndexWindow::HelpIndexWindow(ShowPage showPage, QWidget *parent)
     ui.RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     ui.RichTextBox1->setGeometry(platform::pixelRect(documentPlace));
     const platform::Controls made = platform::createControls(this, controls);
-    ui.Command1 = button(made, "Command1");
-    ui.Command2 = button(made, "Command2");
-    ui.Command3 = button(made, "Command3");
-    ui.Command4 = button(made, "Command4");
+    ui.Command1 = platform::control<QPushButton>(made, "Command1");
+    ui.Command2 = platform::control<QPushButton>(made, "Command2");
+    ui.Command3 = platform::control<QPushButton>(made, "Command3");
+    ui.Command4 = platform::control<QPushButton>(made, "Command4");
     connect(ui.Command1, &QPushButton::clicked, this, &HelpIndexWindow::showInterfaceHelp);
     connect(ui.Command2, &QPushButton::clicked, this, &HelpIndexWindow::showTaskHelp);
     connect(ui.Command3, &QPushButton::clicked, this, &HelpIndexWindow::showResultsHelp);

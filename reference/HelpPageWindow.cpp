@@ -47,5 +47,5 @@ HelpPageWindow::HelpPageWindow(HelpPage page, QWidget *parent) : QWidget(parent,
          .picture = row.bitmap},
     };
     const platform::Controls made = platform::createControls(this, controls);
-    ui.Image1 = qobject_cast<QLabel *>(made.value(QStringLiteral("Image1")));
+    ui.Image1 = platform::control<QLabel>(made, "Image1");
 }

@@ -23,8 +23,8 @@ PeriodicTableWindow::PeriodicTableWindow(QWidget *parent) : QWidget(parent, Qt::
     setWindowTitle(QStringLiteral("PERIODNI SISTEM ELEMENTOV"));
     platform::placeWindow(this, platform::Place{1830, 1725, 8535, 5565});
     const platform::Controls made = platform::createControls(this, controls);
-    ui.Picture1 = qobject_cast<QLabel *>(made.value(QStringLiteral("Picture1")));
-    ui.bPSEok = qobject_cast<QPushButton *>(made.value(QStringLiteral("bPSEok")));
+    ui.Picture1 = platform::control<QLabel>(made, "Picture1");
+    ui.bPSEok = platform::control<QPushButton>(made, "bPSEok");
     connect(ui.bPSEok, &QPushButton::clicked, this, &PeriodicTableWindow::closePeriodicTable);
 }
 

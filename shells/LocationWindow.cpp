@@ -49,7 +49,7 @@ LocationWindow::LocationWindow(const PracticeState &state, QWidget *parent)
 
     const std::vector<ControlRow> rows = locationWindowControls();
     const platform::Controls controls = platform::createControls(this, rows);
-    m_ui.Command1 = qobject_cast<QPushButton *>(controls.value(QStringLiteral("Command1")));
+    m_ui.Command1 = platform::control<QPushButton>(controls, "Command1");
     for (const GridLabel &cell : locationGrid()) {
         const QString name = QString::fromUtf8(cell.name);
         m_ui.labels.insert(name, qobject_cast<QLabel *>(controls.value(name)));

@@ -1,3 +1,5 @@
+#include "app/PracticeState.h"
+#include "app/WindowHost.h"
 #include "platform/WindowSlot.h"
 #include "reference/ElementDataWindow.h"
 #include "reference/HelpIndexWindow.h"
@@ -18,60 +20,36 @@ using platform::WindowSlot;
 
 namespace {
 
-// The slots as the main window holds them: the help pages are not the help index's own.
+// The reference windows through the main window's own window host.
 struct Host {
-    WindowSlot<PeriodicTableWindow> periodicTable{[] { return new PeriodicTableWindow; }};
-    WindowSlot<ElementDataWindow> elementData{[] { return new ElementDataWindow; }};
-    WindowSlot<HelpIndexWindow> helpIndex{
-        [this] { return new HelpIndexWindow([this](HelpPage page) { show(page); }); }};
-    WindowSlot<HelpPageWindow> interfaceHelp{
-        [] { return new HelpPageWindow(HelpPage::Interface); }};
-    WindowSlot<HelpPageWindow> resultsHelp{[] { return new HelpPageWindow(HelpPage::Results); }};
-    WindowSlot<HelpPageWindow> taskHelp{[] { return new HelpPageWindow(HelpPage::Tasks); }};
-    WindowSlot<HelpPageWindow> databaseHelp{[] { return new HelpPageWindow(HelpPage::Database); }};
-
-    void show(HelpPage page)
-    {
-        switch (page) {
-        case HelpPage::Interface:
-            interfaceHelp.show();
-            break;
-        case HelpPage::Results:
-            resultsHelp.show();
-            break;
-        case HelpPage::Tasks:
-            taskHelp.show();
-            break;
-        case HelpPage::Database:
-            databaseHelp.show();
-            break;
-        }
-    }
+    PracticeState state;
+    WindowHost windows{state};
 
     // Shows the window of that object name and returns it.
     QWidget *show(const QString &form)
     {
         if (form == u"Form3")
-            return periodicTable.show();
+            return windows.periodicTable.show();
         if (form == u"Form11")
-            return elementData.show();
+            return windows.elementTable.show();
         if (form == u"Form5")
-            return helpIndex.show();
+            return windows.helpIndex.show();
         const HelpPage page = form == u"Form7"   ? HelpPage::Interface
                               : form == u"Form8" ? HelpPage::Results
                               : form == u"Form9" ? HelpPage::Tasks
                                                  : HelpPage::Database;
-        show(page);
+        windows.showHelpPage(page);
         return window(form);
     }
 
     // The loaded window of that object name, if any.
     QWidget *window(const QString &form) const
     {
-        const QList<QWidget *> loaded{periodicTable.window(), elementData.window(),
-                                      helpIndex.window(),     interfaceHelp.window(),
-                                      resultsHelp.window(),   taskHelp.window(),
-                                      databaseHelp.window()};
+        const QList<QWidget *> loaded{
+            windows.periodicTable.window(), windows.elementTable.window(),
+            windows.helpIndex.window(),     windows.interfaceHelp.window(),
+            windows.resultsHelp.window(),   windows.taskHelp.window(),
+            windows.databaseHelp.window()};
         for (QWidget *w : loaded)
             if (w && w->objectName() == form)
                 return w;
@@ -140,7 +118,7 @@ void TestReference::pageButtonShowsItsOwnPage()
     QFETCH(QString, button);
     QFETCH(QString, form);
     Host host;
-    QWidget *index = host.helpIndex.show();
+    QWidget *index = host.windows.helpIndex.show();
     auto *press = child<QPushButton>(index, button);
     QVERIFY(press);
     const QString caption = u"POMOČ - F1 : "_s + press->text();
@@ -232,9 +210,9 @@ void TestReference::closeBoxUnloads()
 void TestReference::helpPageOutlivesHelpIndex()
 {
     Host host;
-    QPointer<HelpIndexWindow> index = host.helpIndex.show();
+    QPointer<HelpIndexWindow> index = host.windows.helpIndex.show();
     child<QPushButton>(index, u"Command2"_s)->click();
-    QPointer<QWidget> page = host.taskHelp.window();
+    QPointer<QWidget> page = host.windows.taskHelp.window();
     QVERIFY(page);
 
     index->close();
@@ -242,8 +220,8 @@ void TestReference::helpPageOutlivesHelpIndex()
     QVERIFY(page);
     QVERIFY(!page->isHidden());
 
-    QVERIFY(host.helpIndex.show());
-    QCOMPARE(host.taskHelp.window(), page.data());
+    QVERIFY(host.windows.helpIndex.show());
+    QCOMPARE(host.windows.taskHelp.window(), page.data());
     QVERIFY(!page->isHidden());
     QCOMPARE(shownWindowsTitled(u"POMOČ - F1"_s).size(), 1);
 }

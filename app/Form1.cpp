@@ -23,7 +23,6 @@ Form1::Form1(PracticeState &state, platform::Random &random, const platform::Clo
     buildMenus();
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(platform::pixelRect({0, 0, 11355, 5205}).size());
     setCentralWidget(client);
     platform::placeWindow(this, {465, 2100, 11355, 5205}, menuBar()->sizeHint().height());
     startWithAboutBox();

@@ -242,7 +242,13 @@ private slots:
     void designLooks()
     {
         QCOMPARE(form().windowTitle(), u"TROVELNA BRAZNIKA 1"_s);
+        passTitleCard();
         QCOMPARE(form().centralWidget()->size(), QSize(757, 347));
+        QCOMPARE(form().centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(31, 140));
+        // Made smaller, the window cuts its controls rather than moving them.
+        form().resize(300, 200);
+        QTRY_COMPARE(form().width(), 300);
+        QCOMPARE(form().ui().bQV1pr2->geometry(), QRect(584, 304, 129, 25));
         for (int i = 4; i <= 23; ++i) {
             auto *s = find<platform::Shape>(("Shape" + QByteArray::number(i)).constData());
             QVERIFY2(s->isHidden(), qPrintable(s->objectName()));

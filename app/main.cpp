@@ -9,6 +9,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The run ends only through the main window: "Izhod" or its close box. Closing the title
+    // card at start-up leaves no window shown for a moment, and must not end it.
+    app.setQuitOnLastWindowClosed(false);
     platform::prepareLook(app);
     QIcon icon;
     icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));

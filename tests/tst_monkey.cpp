@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,9 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
     if (message.startsWith(u"This plugin does not support"_s) ||
         message.startsWith(u"QStandardPaths:"_s))
         return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    else
         g_warnings.append(message);
 }
 
@@ -175,7 +178,7 @@ private:
                                                form.ui().mPsistem, form.ui().mTiVE,
                                                form.ui().mVizitka, form.ui().mPom};
             QAction *a = commands[m_dice.bounded(int(commands.size()))];
-            if (a == form.ui().mIzhod && m_dice.bounded(4) != 0)
+            if (a == form.ui().mIzhod && m_dice.bounded(20) != 0)
                 return {}; // ending is rare, so runs get long
             a->trigger();
             return u"menu "_s + a->objectName();
@@ -188,7 +191,7 @@ private:
                 Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_P, Qt::Key_F1, Qt::Key_Tab,
                 Qt::Key_Space, Qt::CTRL | Qt::Key_X};
             const QKeyCombination key = keys[m_dice.bounded(int(std::size(keys)))];
-            if (key == (Qt::CTRL | Qt::Key_X) && m_dice.bounded(4) != 0)
+            if (key == (Qt::CTRL | Qt::Key_X) && m_dice.bounded(20) != 0)
                 return {};
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : active;
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
@@ -196,9 +199,12 @@ private:
         }
         if (windows.isEmpty())
             return {};
-        QWidget *window = windows[m_dice.bounded(int(windows.size()))];
+        // The main window is where the work is: it gets half of the picks while it is shown.
+        QWidget *window = !form.isHidden() && m_dice.bounded(2) == 0
+                              ? &form
+                              : windows[m_dice.bounded(int(windows.size()))];
         if (choice < 18) {
-            if (window == &form && m_dice.bounded(4) != 0)
+            if (window == &form && m_dice.bounded(20) != 0)
                 return {};
             window->close();
             return u"close "_s + window->objectName();
@@ -313,16 +319,23 @@ private:
         newRun();
         QElapsedTimer clock;
         clock.start();
-        for (int i = 0; i < steps && clock.elapsed() < 60000; ++i) {
+        int runs = 1, formulaDraws = 0, formulaChecks = 0, shellDraws = 0, shellChecks = 0;
+        int done = 0;
+        for (int i = 0; i < steps && clock.elapsed() < 60000; ++i, ++done) {
             const Counters before(m_run->state);
             m_ended = false;
             m_run->formulaCheck = m_run->shellCheck = false;
             m_run->formulaDraw = m_run->shellDraw = m_run->locationMarked = false;
             const QString action = step();
             settle();
+            formulaDraws += m_run->formulaDraw;
+            formulaChecks += m_run->formulaCheck;
+            shellDraws += m_run->shellDraw;
+            shellChecks += m_run->shellCheck;
             if (m_ended) {
                 QVERIFY(m_run->form->isHidden());
                 newRun();
+                ++runs;
                 continue;
             }
             checkInvariants(action, before);
@@ -332,6 +345,9 @@ private:
                 return;
             }
         }
+        qInfo("%d steps in %d runs: %d formula draws, %d formula checks, %d shell draws, "
+              "%d shell checks",
+              done, runs, formulaDraws, formulaChecks, shellDraws, shellChecks);
         m_run.reset();
         settle();
     }
@@ -355,7 +371,7 @@ private slots:
         QFETCH(quint64, seed);
         const int steps = qEnvironmentVariableIsSet("MONKEY_STEPS")
                               ? qEnvironmentVariableIntValue("MONKEY_STEPS")
-                              : 3000;
+                              : 4000;
         runSeed(seed, steps);
     }
 };

@@ -37,15 +37,13 @@ QImage decodePlain(const uchar *data, qint64 size)
 
     QImage image;
     if (bits == 24) {
-        image = QImage(width, height, QImage::Format_RGB888);
+        // Straight into the screen's own format, so making a pixmap of it copies nothing.
+        image = QImage(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y) {
             const uchar *src = data + pixelOffset + stride * (bottomUp ? height - 1 - y : y);
-            uchar *dst = image.scanLine(y);
-            for (int x = 0; x < width; ++x) {
-                dst[3 * x] = src[3 * x + 2];
-                dst[3 * x + 1] = src[3 * x + 1];
-                dst[3 * x + 2] = src[3 * x];
-            }
+            auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                dst[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
         }
         return image;
     }
@@ -77,7 +75,7 @@ QImage readBitmap(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // Resources are already in memory; map them rather than copy.
+    // Uncompressed resources are already in memory: map them rather than copy.
     const qint64 size = file.size();
     if (const uchar *mapped = file.map(0, size)) {
         QImage image = decodePlain(mapped, size);

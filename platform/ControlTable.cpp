@@ -67,7 +67,8 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (row.picture)
-            picture->setPixmap(QPixmap::fromImage(readBitmap(QString::fromUtf8(row.picture))));
+            picture->setPixmap(
+                QPixmap::fromImage(readBitmap(QString::fromUtf8(row.picture)), Qt::NoFormatConversion));
         return picture;
     }
     }

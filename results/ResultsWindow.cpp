@@ -73,10 +73,7 @@ ResultsWindow::ResultsWindow(PracticeState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Rezultati reševanja nalog"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::toQColor(platform::rgb(192, 192, 192)));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setBackground(this, platform::rgb(192, 192, 192));
     platform::placeWindow(this, platform::Place{1275, 1935, 9795, 5250});
     ui = bind(platform::createControls(this, resultsWindowControls()));
     connect(ui.Command1, &QPushButton::clicked, this, &ResultsWindow::computeResults);

@@ -41,10 +41,7 @@ LocationWindow::LocationWindow(const PracticeState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Lokacija elementa na periodnem sistemu elementov"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setBackground(this, platform::rgb(128, 128, 128));
     platform::placeWindow(this, {1275, 2640, 5625, 2220});
 
     const std::vector<ControlRow> rows = locationWindowControls();
@@ -62,9 +59,7 @@ LocationWindow::LocationWindow(const PracticeState &state, QWidget *parent)
 void LocationWindow::markElementLocation()
 {
     for (const LabelColour &assignment : elementLocationColours(m_state.shellElementIndex)) {
-        QLabel *label = m_ui.labels.value(QString::fromUtf8(assignment.label));
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, platform::toQColor(assignment.colour));
-        label->setPalette(pal);
+        platform::setBackground(m_ui.labels.value(QString::fromUtf8(assignment.label)),
+                                assignment.colour);
     }
 }

@@ -13,7 +13,7 @@
 
 using platform::control;
 
-Form1::Form1(PracticeState &state, platform::Random &random, const platform::Clock &clock,
+Form1::Form1(PracticeState &state, Random &random, const Clock &clock,
              QWidget *parent)
     : QMainWindow(parent), m_state(state), m_random(random), m_clock(clock),
       m_windows(std::make_unique<WindowHost>(state))

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/Form1Ui.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "app/WindowHost.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 
 class FormulaPanel;
 class ShellPanel;
@@ -16,7 +17,7 @@ class ShellPanel;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(PracticeState &state, platform::Random &random, const platform::Clock &clock,
+    Form1(PracticeState &state, Random &random, const Clock &clock,
           QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -70,8 +71,8 @@ private:
                         const QKeySequence &shortcut = {});
 
     PracticeState &m_state;
-    platform::Random &m_random;
-    const platform::Clock &m_clock;
+    Random &m_random;
+    const Clock &m_clock;
     Form1Ui m_ui;
     std::unique_ptr<WindowHost> m_windows;
     FormulaPanel *m_formula = nullptr;

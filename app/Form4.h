@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 
 #include <QGroupBox>
 #include <QLabel>

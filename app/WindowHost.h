@@ -2,7 +2,7 @@
 
 #include "app/Form2.h"
 #include "app/Form4.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/WindowSlot.h"
 #include "reference/ElementDataWindow.h"
 #include "reference/HelpIndexWindow.h"

@@ -1,7 +1,8 @@
 #include "app/Form1.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/Fonts.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,8 +20,8 @@ int main(int argc, char *argv[])
     app.setWindowIcon(icon);
 
     PracticeState state;
-    platform::ProgramRandom random;
-    platform::SystemClock clock;
+    ProgramRandom random;
+    SystemClock clock;
     Form1 mainWindow(state, random, clock);
     QObject::connect(&mainWindow, &Form1::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,8 +1,9 @@
 // How long the handlers take on the real windows, through QBENCHMARK.
 #include "app/Form1.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/FormulaPanel.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "results/ResultsWindow.h"
 #include "shells/LocationWindow.h"
 #include "shells/ShellPanel.h"
@@ -15,8 +16,8 @@ class HandlerBench : public QObject {
     Q_OBJECT
 
     PracticeState m_state;
-    platform::ProgramRandom m_random{42};
-    platform::SystemClock m_clock;
+    ProgramRandom m_random{42};
+    SystemClock m_clock;
     std::unique_ptr<Form1> m_form;
 
 private slots:

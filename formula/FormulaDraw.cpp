@@ -11,7 +11,7 @@ using namespace FormulaCodes;
 namespace {
 
 // span * r + base, each step rounded to float, then the largest whole number not above it.
-qint16 drawCode(platform::Random &random, float span, float base)
+qint16 drawCode(Random &random, float span, float base)
 {
     const float r = random.next();
     const float t = span * r;
@@ -51,7 +51,7 @@ bool isRejected(const FormulaTask &t)
 
 } // namespace
 
-FormulaTask drawFormulaTaskCore(platform::Random &random, const platform::Clock &clock)
+FormulaTask drawFormulaTaskCore(Random &random, const Clock &clock)
 {
     FormulaTask task;
     for (;;) {

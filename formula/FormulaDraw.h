@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -21,4 +22,4 @@ struct FormulaTask {
 
 // Draws attempts until one passes the redraw rules. Every attempt re-seeds the generator from
 // the clock first; the generator must move on even when the clock has not.
-FormulaTask drawFormulaTaskCore(platform::Random &random, const platform::Clock &clock);
+FormulaTask drawFormulaTaskCore(Random &random, const Clock &clock);

@@ -1,14 +1,14 @@
 #include "formula/FormulaPanel.h"
 
 #include "app/Form1Ui.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaDraw.h"
 #include "formula/FormulaRules.h"
 #include "platform/Rgb.h"
 
-FormulaPanel::FormulaPanel(Form1Ui &ui, PracticeState &state, platform::Random &random,
-                           const platform::Clock &clock, QObject *parent)
+FormulaPanel::FormulaPanel(Form1Ui &ui, PracticeState &state, Random &random,
+                           const Clock &clock, QObject *parent)
     : QObject(parent), m_ui(ui), m_state(state), m_random(random), m_clock(clock)
 {
 }
@@ -133,21 +133,20 @@ void FormulaPanel::checkFormulaAnswer()
                              m_ui.tNE2x->text(), m_ui.tSAE1x->text(), m_ui.tSAE2x->text()};
     convertFormulaAnswer(texts, m_state);
 
-    if (m_state.expectedBond != m_state.chosenBond) {
+    switch (formulaVerdict(m_state, texts)) {
+    case Verdict::BondWrong:
         // Not a verdict: nothing is counted and the hint stays at hand.
         m_ui.label3->setText(QStringLiteral("Vez v formuli si narobe označil"));
-        return;
-    }
-
-    m_state.ruleCount1 = m_state.enteredCount1;
-    m_state.ruleCount2 = m_state.enteredCount2;
-    if (judgeFormulaAnswer(m_state, texts) == Verdict::Right) {
+        break;
+    case Verdict::Right:
         m_ui.label3->setText(QStringLiteral("Formulo si pravilno rešil."));
         m_ui.bQV1n->setEnabled(false);
         raiseCounter(m_state.formulaRight);
-    } else {
+        break;
+    case Verdict::Wrong:
         m_ui.label3->setText(QStringLiteral("Formulo si resil napačno"));
         raiseCounter(m_state.formulaWrong);
         m_ui.bQV1n->setEnabled(false);
+        break;
     }
 }

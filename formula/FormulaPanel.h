@@ -5,10 +5,8 @@
 struct Form1Ui;
 struct PracticeState;
 
-namespace platform {
 class Random;
 class Clock;
-} // namespace platform
 
 // The handlers of the main window's formula panel: opening it, the bond-type options, the hint
 // button, a new task and the check. They read the controls, call the formula core and write the
@@ -16,8 +14,8 @@ class Clock;
 class FormulaPanel : public QObject {
     Q_OBJECT
 public:
-    explicit FormulaPanel(Form1Ui &ui, PracticeState &state, platform::Random &random,
-                          const platform::Clock &clock, QObject *parent);
+    explicit FormulaPanel(Form1Ui &ui, PracticeState &state, Random &random,
+                          const Clock &clock, QObject *parent);
 
     void connectControls();
 
@@ -32,6 +30,6 @@ public:
 private:
     Form1Ui &m_ui;
     PracticeState &m_state;
-    platform::Random &m_random;
-    const platform::Clock &m_clock;
+    Random &m_random;
+    const Clock &m_clock;
 };

@@ -1,6 +1,6 @@
 #include "formula/FormulaRules.h"
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaCodes.h"
 
@@ -181,6 +181,15 @@ void convertFormulaAnswer(const FormulaTexts &texts, PracticeState &state)
     convert(texts.tSAE2x, countTexts, state.enteredCount2);
     convert(texts.tNE1x, firstChargeTexts, state.enteredCharge1);
     convert(texts.tNE2x, secondChargeTexts, state.enteredCharge2);
+}
+
+Verdict formulaVerdict(PracticeState &state, const FormulaTexts &texts)
+{
+    if (state.expectedBond != state.chosenBond)
+        return Verdict::BondWrong;
+    state.ruleCount1 = state.enteredCount1;
+    state.ruleCount2 = state.enteredCount2;
+    return judgeFormulaAnswer(state, texts);
 }
 
 Verdict judgeFormulaAnswer(const PracticeState &state, const FormulaTexts &texts)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "practice/Verdict.h"
+
 #include <QString>
 
 struct PracticeState;
-
-enum class Verdict { Right, Wrong };
 
 // What the formula panel shows and holds when the answer is checked, named like its controls:
 // the two symbol captions and the four boxes' texts.
@@ -25,3 +25,8 @@ void convertFormulaAnswer(const FormulaTexts &texts, PracticeState &state);
 // 3 nonpolar, anything else ionic. Reads the task, `enteredCharge1`, `enteredCharge2`,
 // `ruleCount1` and `ruleCount2` from `state`.
 Verdict judgeFormulaAnswer(const PracticeState &state, const FormulaTexts &texts);
+
+// The check after the conversion: `BondWrong` when the chosen bond type is not the task's, and
+// then nothing in `state` changes; otherwise the atom counts become the rules' counts and the
+// rules judge the answer right or wrong.
+Verdict formulaVerdict(PracticeState &state, const FormulaTexts &texts);

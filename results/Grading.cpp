@@ -1,10 +1,12 @@
 #include "results/Grading.h"
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 
 qint16 successPercent(qint32 right, qint32 tasks)
 {
-    Q_ASSERT(right >= 0 && tasks >= 1);
+    // No window asks before a task is drawn; should one ever do, no tasks is no success.
+    if (tasks <= 0)
+        return 0;
     // Exact in 64 bits: the sum of two saturated counters times 100 leaves 16 bits from 328
     // right answers on.
     const qint64 scaled = qint64(right) * 100;

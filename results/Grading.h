@@ -20,11 +20,11 @@ struct ResultTexts {
 };
 
 // 100 * right / tasks rounded to the nearest whole number, an exact half to the even neighbour,
-// at most 32767. Needs right >= 0 and tasks >= 1.
+// at most 32767; 0 when there are no tasks. Needs right >= 0.
 qint16 successPercent(qint32 right, qint32 tasks);
 
 // "1" to "5"; each bound belongs to the higher grade.
 QString gradeFor(qint16 percent);
 
-// Needs at least one task drawn.
+// The name, the six counters, the percentage and its grade.
 ResultTexts resultTexts(const PracticeState &state);

@@ -1,6 +1,6 @@
 #include "results/ResultsWindow.h"
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
 #include "results/Grading.h"

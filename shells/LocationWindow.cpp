@@ -1,6 +1,6 @@
 #include "shells/LocationWindow.h"
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
 #include "shells/LocationGrid.h"

@@ -1,12 +1,12 @@
 #include "shells/ShellPanel.h"
 
 #include "app/Form1Ui.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "shells/ShellRules.h"
 #include "shells/ShellTable.h"
 
-ShellPanel::ShellPanel(Form1Ui &ui, PracticeState &state, platform::Random &random,
-                       const platform::Clock &clock, QObject *parent)
+ShellPanel::ShellPanel(Form1Ui &ui, PracticeState &state, Random &random,
+                       const Clock &clock, QObject *parent)
     : QObject(parent), m_ui(ui), m_state(state), m_random(random), m_clock(clock),
       m_locationWindow([this] { return new LocationWindow(m_state); })
 {
@@ -64,20 +64,14 @@ void ShellPanel::drawShellTask()
 void ShellPanel::checkShellAnswer()
 {
     m_ui.bQV1r->setEnabled(true);
-    // Every step reads the box afresh; nothing in between changes it, so all five agree.
-    const auto answerIs = [this](ShellVerdict verdict) {
-        return judgeShellAnswer(m_ui.tQV1re->text(), m_state.expectedShells) == verdict;
-    };
-    if (answerIs(ShellVerdict::Right))
+    if (judgeShellAnswer(m_ui.tQV1re->text(), m_state.expectedShells) == Verdict::Right) {
         m_ui.label3->setText(QStringLiteral("Razporeditev elektronov si pravilno zapisal."));
-    if (answerIs(ShellVerdict::Right))
         raiseCounter(m_state.shellRight);
-    if (answerIs(ShellVerdict::Wrong))
+    } else {
         m_ui.label3->setText(QStringLiteral("Razporeditev elektronov je napačno zapisana."));
-    if (answerIs(ShellVerdict::Wrong))
         raiseCounter(m_state.shellWrong);
-    if (answerIs(ShellVerdict::Wrong))
         m_ui.tQV1re->setEnabled(false);
+    }
 }
 
 void ShellPanel::showLocationWindow() { m_locationWindow.show(); }

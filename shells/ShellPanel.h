@@ -8,18 +8,16 @@
 struct Form1Ui;
 struct PracticeState;
 
-namespace platform {
 class Random;
 class Clock;
-} // namespace platform
 
 // The shell exercise on the main window: opening its panel, drawing an element, judging the
 // typed shells, and showing the location window.
 class ShellPanel : public QObject {
     Q_OBJECT
 public:
-    explicit ShellPanel(Form1Ui &ui, PracticeState &state, platform::Random &random,
-                        const platform::Clock &clock, QObject *parent = nullptr);
+    explicit ShellPanel(Form1Ui &ui, PracticeState &state, Random &random,
+                        const Clock &clock, QObject *parent = nullptr);
 
     void connectControls();
 
@@ -33,7 +31,7 @@ public:
 private:
     Form1Ui &m_ui;
     PracticeState &m_state;
-    platform::Random &m_random;
-    const platform::Clock &m_clock;
+    Random &m_random;
+    const Clock &m_clock;
     platform::WindowSlot<LocationWindow> m_locationWindow;
 };

@@ -1,11 +1,12 @@
 #include "shells/ShellRules.h"
 
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "shells/ShellTable.h"
 
 #include <cmath>
 
-qint16 drawShellIndex(platform::Random &random, const platform::Clock &clock)
+qint16 drawShellIndex(Random &random, const Clock &clock)
 {
     random.reseed(clock.secondsSinceMidnight());
     // In single precision the largest r below 1 gives 53.999996, so 55 cannot come out.
@@ -13,7 +14,7 @@ qint16 drawShellIndex(platform::Random &random, const platform::Clock &clock)
     return static_cast<qint16>(static_cast<int>(std::floor(product)) + 1);
 }
 
-ShellVerdict judgeShellAnswer(const QString &typed, const QString &expected)
+Verdict judgeShellAnswer(const QString &typed, const QString &expected)
 {
-    return typed == expected ? ShellVerdict::Right : ShellVerdict::Wrong;
+    return typed == expected ? Verdict::Right : Verdict::Wrong;
 }

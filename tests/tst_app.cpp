@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/Shape.h"
 
@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FixedRandom final : public platform::Random {
+class FixedRandom final : public Random {
 public:
     void reseed(float) override {}
     float next() override { return 0.5f; }
 };
 
-class FixedClock final : public platform::Clock {
+class FixedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return 3600.0f; }
 };

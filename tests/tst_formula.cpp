@@ -1,12 +1,13 @@
 #include "app/Form1.h"
 #include "app/Form1Ui.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaCodes.h"
 #include "formula/FormulaDraw.h"
 #include "formula/FormulaPanel.h"
 #include "formula/FormulaRules.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "platform/Rgb.h"
 #include "platform/Shape.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 // Hands out the r values it is given; once they run out it gives 0, which draws Li with C, an
 // accepted pair, so a script that is too short ends the loop instead of hanging it.
-class ScriptedRandom final : public platform::Random {
+class ScriptedRandom final : public Random {
 public:
     void reseed(float seed) override
     {
@@ -50,7 +51,7 @@ public:
     int overrun = 0;
 };
 
-class FixedClock final : public platform::Clock {
+class FixedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return 45296.5f; }
 };
@@ -321,7 +322,7 @@ void FormulaCoreTest::shownCaptions()
 
 void FormulaCoreTest::programRandomMovesOnWithTheSameSeed()
 {
-    platform::ProgramRandom random(7);
+    ProgramRandom random(7);
     random.reseed(45296.5f);
     const float a = random.next();
     random.reseed(45296.5f);
@@ -331,7 +332,7 @@ void FormulaCoreTest::programRandomMovesOnWithTheSameSeed()
 
 void FormulaCoreTest::programRandomReachesEveryPair()
 {
-    platform::ProgramRandom random(2024);
+    ProgramRandom random(2024);
     const FixedClock clock;
     QSet<QPair<int, int>> seen;
     QSet<QString> captions;

@@ -3,10 +3,11 @@
 // printed; MONKEY_SEED=n replays one run, MONKEY_STEPS=n sets its length.
 
 #include "app/Form1.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/FormulaCodes.h"
 #include "platform/Colors.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "shells/LocationGrid.h"
 #include "shells/ShellTable.h"
 
@@ -39,7 +40,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 }
 
 // A clock that moves on by a little at each reading, as a real one would over a run.
-class SteppingClock final : public platform::Clock {
+class SteppingClock final : public Clock {
 public:
     float secondsSinceMidnight() const override
     {
@@ -94,7 +95,7 @@ class MonkeyTest : public QObject {
 private:
     struct Run {
         PracticeState state;
-        platform::ProgramRandom random;
+        ProgramRandom random;
         SteppingClock clock;
         std::unique_ptr<Form1> form;
         bool started = false;

@@ -1,4 +1,4 @@
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "app/WindowHost.h"
 #include "platform/WindowSlot.h"
 #include "reference/ElementDataWindow.h"

@@ -1,5 +1,5 @@
 #include "app/Form1.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "formula/FormulaPanel.h"
 #include "shells/ShellPanel.h"
 #include "platform/WindowSlot.h"
@@ -51,7 +51,7 @@ PracticeState someRun()
 }
 
 // Hands out the given values in turn; the clock's re-seeds change nothing.
-class ScriptedRandom final : public platform::Random {
+class ScriptedRandom final : public Random {
 public:
     explicit ScriptedRandom(QList<float> values) : m_values(std::move(values)) {}
     void reseed(float) override {}
@@ -61,7 +61,7 @@ private:
     QList<float> m_values;
 };
 
-class FixedClock final : public platform::Clock {
+class FixedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return 43200.0f; }
 };

@@ -1,10 +1,11 @@
 #include "app/Form1.h"
 #include "app/Form1Ui.h"
 #include "app/MainWindowTable.h"
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "platform/Twips.h"
 #include "shells/LocationGrid.h"
 #include "shells/LocationWindow.h"
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ScriptedRandom final : public platform::Random {
+class ScriptedRandom final : public Random {
 public:
     void reseed(float seed) override { log.append(u"reseed %1"_s.arg(double(seed))); }
     float next() override
@@ -38,7 +39,7 @@ public:
     QStringList log;
 };
 
-class FixedClock final : public platform::Clock {
+class FixedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return 43210.5f; }
 };

@@ -2,7 +2,8 @@
 
 #include "app/Form1.h"
 #include "formula/FormulaPanel.h"
-#include "platform/Random.h"
+#include "practice/Clock.h"
+#include "practice/Random.h"
 #include "shells/ShellPanel.h"
 
 #include <QFont>
@@ -23,7 +24,7 @@ namespace tools {
 namespace {
 
 // The draws of the pictures' tasks, in the order the window asks for them.
-class ScriptedRandom final : public platform::Random {
+class ScriptedRandom final : public Random {
 public:
     explicit ScriptedRandom(std::initializer_list<float> values) : m_values(values) {}
 
@@ -43,7 +44,7 @@ private:
     std::deque<float> m_values;
 };
 
-class FixedClock final : public platform::Clock {
+class FixedClock final : public Clock {
 public:
     float secondsSinceMidnight() const override { return 36000.0f; }
 };

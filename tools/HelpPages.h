@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PracticeState.h"
+#include "practice/PracticeState.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,10 +10,8 @@
 
 class Form1;
 
-namespace platform {
 class Random;
 class Clock;
-} // namespace platform
 
 namespace tools {
 
@@ -43,8 +41,8 @@ private:
     QImage framed() const;
 
     PracticeState m_state;
-    std::unique_ptr<platform::Random> m_random;
-    std::unique_ptr<platform::Clock> m_clock;
+    std::unique_ptr<Random> m_random;
+    std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Form1> m_form;
 };
 

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-namespace platform {
-
 // The program's source of chance: re-seeded from a number, it gives values r with 0 <= r < 1.
 class Random {
 public:
@@ -14,13 +12,7 @@ public:
     virtual float next() = 0;
 };
 
-// Seconds since midnight.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual float secondsSinceMidnight() const = 0;
-};
-
+// xorshift128+, started from the system's entropy unless a state is given.
 class ProgramRandom final : public Random {
 public:
     explicit ProgramRandom(quint64 initialState);
@@ -32,10 +24,3 @@ private:
     quint64 nextBits();
     quint64 m_state[2];
 };
-
-class SystemClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override;
-};
-
-} // namespace platform

@@ -1,13 +1,9 @@
-#include "platform/Random.h"
+#include "practice/Random.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
-#include <QTime>
 
 #include <bit>
 #include <cstring>
-
-namespace platform {
 
 namespace {
 
@@ -57,10 +53,3 @@ float ProgramRandom::next()
 {
     return static_cast<float>(nextBits() >> 40) / 16777216.0f;
 }
-
-float SystemClock::secondsSinceMidnight() const
-{
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-}
-
-} // namespace platform

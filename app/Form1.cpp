@@ -61,100 +61,60 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 void Form1::buildControls()
 {
     const platform::Controls c = platform::createControls(centralWidget(), mainWindowControls());
-    Form1Ui &u = m_ui;
-    u.Shape3 = control<platform::Shape>(c, "Shape3");
-    u.label3 = control<QLabel>(c, "label3");
-    u.bQV1n = control<QPushButton>(c, "bQV1n");
-    u.bQV1z = control<QPushButton>(c, "bQV1z");
-    u.bQV1r = control<QPushButton>(c, "bQV1r");
-    u.Frame1 = control<QGroupBox>(c, "Frame1");
-    u.bQV1ipkf = control<QPushButton>(c, "bQV1ipkf");
-    u.bQV1dekr = control<QPushButton>(c, "bQV1dekr");
-    u.Shape1 = control<platform::Shape>(c, "Shape1");
-    u.E1x = control<QLabel>(c, "E1x");
-    u.tNE1x = control<QLineEdit>(c, "tNE1x");
-    u.tSAE1x = control<QLineEdit>(c, "tSAE1x");
-    u.E2x = control<QLabel>(c, "E2x");
-    u.tNE2x = control<QLineEdit>(c, "tNE2x");
-    u.tSAE2x = control<QLineEdit>(c, "tSAE2x");
-    u.Option1 = control<QRadioButton>(c, "Option1");
-    u.Option2 = control<QRadioButton>(c, "Option2");
-    u.Option3 = control<QRadioButton>(c, "Option3");
-    u.bQV1nf = control<QPushButton>(c, "bQV1nf");
-    u.bQV1pr = control<QPushButton>(c, "bQV1pr");
-    u.Shape2 = control<platform::Shape>(c, "Shape2");
-    u.EKE = control<QLabel>(c, "EKE");
-    u.lQV1pe = control<QLabel>(c, "lQV1pe");
-    u.tQV1re = control<QLineEdit>(c, "tQV1re");
-    u.bQV1le = control<QPushButton>(c, "bQV1le");
-    u.bQV1ne = control<QPushButton>(c, "bQV1ne");
-    u.bQV1pr2 = control<QPushButton>(c, "bQV1pr2");
-    platform::Shape **pieces[] = {&u.Shape4,  &u.Shape5,  &u.Shape6,  &u.Shape7,  &u.Shape8,
-                                  &u.Shape9,  &u.Shape10, &u.Shape11, &u.Shape12, &u.Shape13,
-                                  &u.Shape14, &u.Shape15, &u.Shape16, &u.Shape17, &u.Shape18,
-                                  &u.Shape19, &u.Shape20, &u.Shape21, &u.Shape22, &u.Shape23};
-    for (int i = 0; i < 20; ++i) {
-        const QByteArray name = "Shape" + QByteArray::number(i + 4);
-        *pieces[i] = control<platform::Shape>(c, name.constData());
-    }
+    m_ui.bind(c);
 
     // The window's accelerators must reach the menu from every box: Ctrl+Z and Ctrl+X are not
     // undo and cut here.
-    for (QLineEdit *box : {u.tNE1x, u.tSAE1x, u.tNE2x, u.tSAE2x, u.tQV1re})
+    for (QLineEdit *box : centralWidget()->findChildren<QLineEdit *>())
         platform::passAcceleratorsThrough(box);
 
     const auto order = mainWindowTabOrder();
     for (size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(c.value(QString::fromUtf8(order[i])),
-                    c.value(QString::fromUtf8(order[i + 1])));
+        setTabOrder(qobject_cast<QWidget *>(c.value(QString::fromUtf8(order[i]))),
+                    qobject_cast<QWidget *>(c.value(QString::fromUtf8(order[i + 1]))));
 
-    connect(u.bQV1z, &QPushButton::clicked, this, &Form1::showTaskTypeChooser);
-    connect(u.bQV1r, &QPushButton::clicked, this, &Form1::showResults);
-    m_formula = new FormulaPanel(m_ui, m_state, m_random, m_clock, this);
+    connect(m_ui.bQV1z, &QPushButton::clicked, this, &Form1::showTaskTypeChooser);
+    connect(m_ui.bQV1r, &QPushButton::clicked, this, &Form1::showResults);
+    FormulaPanelUi formulaUi;
+    formulaUi.bind(c);
+    m_formula = new FormulaPanel(formulaUi, m_state, m_random, m_clock, this);
     m_formula->connectControls();
-    m_shells = new ShellPanel(m_ui, m_state, m_random, m_clock, this);
+    ShellPanelUi shellUi;
+    shellUi.bind(c);
+    m_shells = new ShellPanel(shellUi, m_state, m_random, m_clock, this);
     m_shells->connectControls();
-}
-
-QAction *Form1::addCommand(QMenu *menu, const QString &name, const QString &caption,
-                           const QKeySequence &shortcut)
-{
-    auto *action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    // Only while the main window is the active window.
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
 }
 
 void Form1::buildMenus()
 {
-    Form1Ui &u = m_ui;
-    QMenuBar *bar = menuBar();
-    u.mDatoteka = bar->addMenu(QStringLiteral("&Datoteka"));
-    u.mDatoteka->setObjectName(QStringLiteral("mDatoteka"));
-    u.mZačni = addCommand(u.mDatoteka, QStringLiteral("mZačni"), QStringLiteral("&Začni"),
-                          QKeySequence(Qt::CTRL | Qt::Key_Z));
-    u.mIzhod = addCommand(u.mDatoteka, QStringLiteral("mIzhod"), QStringLiteral("&Izhod"),
-                          QKeySequence(Qt::CTRL | Qt::Key_X));
-    u.mPodatki = bar->addMenu(QStringLiteral("&Podatki"));
-    u.mPodatki->setObjectName(QStringLiteral("mPodatki"));
-    u.mBp = u.mPodatki->addMenu(QStringLiteral("&Baza podatkov"));
-    u.mBp->setObjectName(QStringLiteral("mBp"));
-    u.mPsistem = addCommand(u.mBp, QStringLiteral("mPsistem"), QStringLiteral("&Periodni sistem"),
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    u.mTiVE = addCommand(u.mBp, QStringLiteral("mTiVE"), QStringLiteral("&Podatki o elementih "));
-    u.mVizitka = addCommand(u.mPodatki, QStringLiteral("mVizitka"), QStringLiteral("&Vizitka"));
-    u.mPom = addCommand(u.mPodatki, QStringLiteral("mPom"), QStringLiteral("&Pomoč"),
-                        QKeySequence(Qt::Key_F1));
+    platform::Controls made;
+    for (const MenuRow &row : mainWindowMenus()) {
+        const QString caption = QString::fromUtf8(row.caption);
+        QMenu *in = row.menu ? qobject_cast<QMenu *>(made.value(QString::fromUtf8(row.menu)))
+                             : nullptr;
+        QObject *item = nullptr;
+        if (row.isMenu) {
+            item = in ? in->addMenu(caption) : menuBar()->addMenu(caption);
+        } else {
+            Q_ASSERT(in);
+            QAction *action = in->addAction(caption);
+            if (row.shortcut.key() != Qt::Key_unknown)
+                action->setShortcut(QKeySequence(row.shortcut));
+            // Only while the main window is the active window.
+            action->setShortcutContext(Qt::WindowShortcut);
+            item = action;
+        }
+        item->setObjectName(QString::fromUtf8(row.name));
+        made.insert(item->objectName(), item);
+    }
+    m_ui.Form1Menus::bind(made);
 
-    connect(u.mZačni, &QAction::triggered, this, &Form1::startPractice);
-    connect(u.mIzhod, &QAction::triggered, this, &Form1::endProgram);
-    connect(u.mVizitka, &QAction::triggered, this, &Form1::showAboutBox);
-    connect(u.mPsistem, &QAction::triggered, this, &Form1::showPeriodicTable);
-    connect(u.mTiVE, &QAction::triggered, this, &Form1::showElementTable);
-    connect(u.mPom, &QAction::triggered, this, &Form1::showHelpIndex);
+    connect(m_ui.mZačni, &QAction::triggered, this, &Form1::startPractice);
+    connect(m_ui.mIzhod, &QAction::triggered, this, &Form1::endProgram);
+    connect(m_ui.mVizitka, &QAction::triggered, this, &Form1::showAboutBox);
+    connect(m_ui.mPsistem, &QAction::triggered, this, &Form1::showPeriodicTable);
+    connect(m_ui.mTiVE, &QAction::triggered, this, &Form1::showElementTable);
+    connect(m_ui.mPom, &QAction::triggered, this, &Form1::showHelpIndex);
 }
 
 void Form1::startWithAboutBox()

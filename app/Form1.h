@@ -67,8 +67,6 @@ private:
     void ensureControls();
     void buildControls();
     void buildMenus();
-    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption,
-                        const QKeySequence &shortcut = {});
 
     PracticeState &m_state;
     Random &m_random;

@@ -1,13 +1,12 @@
 #include "formula/FormulaPanel.h"
 
-#include "app/Form1Ui.h"
 #include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaDraw.h"
 #include "formula/FormulaRules.h"
 #include "platform/Rgb.h"
 
-FormulaPanel::FormulaPanel(Form1Ui &ui, PracticeState &state, Random &random,
+FormulaPanel::FormulaPanel(const FormulaPanelUi &ui, PracticeState &state, Random &random,
                            const Clock &clock, QObject *parent)
     : QObject(parent), m_ui(ui), m_state(state), m_random(random), m_clock(clock)
 {

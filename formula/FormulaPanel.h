@@ -1,8 +1,9 @@
 #pragma once
 
+#include "formula/FormulaPanelUi.h"
+
 #include <QObject>
 
-struct Form1Ui;
 struct PracticeState;
 
 class Random;
@@ -14,7 +15,7 @@ class Clock;
 class FormulaPanel : public QObject {
     Q_OBJECT
 public:
-    explicit FormulaPanel(Form1Ui &ui, PracticeState &state, Random &random,
+    explicit FormulaPanel(const FormulaPanelUi &ui, PracticeState &state, Random &random,
                           const Clock &clock, QObject *parent);
 
     void connectControls();
@@ -28,7 +29,7 @@ public:
     void checkFormulaAnswer();
 
 private:
-    Form1Ui &m_ui;
+    FormulaPanelUi m_ui;
     PracticeState &m_state;
     Random &m_random;
     const Clock &m_clock;

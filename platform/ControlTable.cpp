@@ -88,7 +88,8 @@ Controls createControls(QWidget *window, std::span<const ControlRow> rows)
     Controls made;
     QList<QWidget *> beneath;
     for (const ControlRow &row : rows) {
-        QWidget *parent = row.parent ? made.value(QString::fromUtf8(row.parent)) : window;
+        QWidget *parent =
+            row.parent ? qobject_cast<QWidget *>(made.value(QString::fromUtf8(row.parent))) : window;
         Q_ASSERT(parent);
         QWidget *w = makeControl(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));

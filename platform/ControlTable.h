@@ -33,7 +33,7 @@ struct FontSpec {
 
 // One control of a window, as the window's design table lists it.
 struct ControlRow {
-    const char *name;
+    const char *name = nullptr;
     Kind kind;
     Place place;
     const char *caption = ""; // UTF-8
@@ -48,7 +48,8 @@ struct ControlRow {
     const char *picture = nullptr; // resource path of a picture's bitmap
 };
 
-using Controls = QHash<QString, QWidget *>;
+// Every control and menu of a window by its name.
+using Controls = QHash<QString, QObject *>;
 
 // The control of that name from `made`, as the kind its row gives it.
 template <class T>
@@ -57,6 +58,32 @@ T *control(const Controls &made, const char *name)
     auto *w = qobject_cast<T *>(made.value(QString::fromUtf8(name)));
     Q_ASSERT(w);
     return w;
+}
+
+constexpr ControlRow named(const char *name, ControlRow row)
+{
+    row.name = name;
+    return row;
+}
+
+// A shape filled solid in its colour, with a border of `border` pixels in the same colour.
+constexpr ControlRow solidShape(Kind kind, Place place, Rgb colour, int border = 1)
+{
+    return ControlRow{
+        .kind = kind, .place = place, .back = colour, .fore = colour, .borderWidth = border};
+}
+
+constexpr ControlRow hidden(ControlRow row)
+{
+    row.hidden = true;
+    return row;
+}
+
+// The row inside the frame of that name.
+constexpr ControlRow within(const char *frame, ControlRow row)
+{
+    row.parent = frame;
+    return row;
 }
 
 // Creates the rows' controls in `window`. Labels and shapes go beneath every other control.

@@ -22,4 +22,15 @@ constexpr Rgb rgb(int red, int green, int blue)
     return Rgb{clamp(red), clamp(green), clamp(blue)};
 }
 
+// The colours that several windows share.
+namespace colour {
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb grey{192, 192, 192};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb green{0, 128, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb yellow{255, 255, 0};
+} // namespace colour
+
 } // namespace platform

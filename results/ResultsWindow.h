@@ -14,7 +14,8 @@ public:
 
     void computeResults();
 
+    Form12Ui ui;
+
 private:
     PracticeState &m_state;
-    Form12Ui ui;
 };

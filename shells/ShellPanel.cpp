@@ -1,11 +1,10 @@
 #include "shells/ShellPanel.h"
 
-#include "app/Form1Ui.h"
 #include "practice/PracticeState.h"
 #include "shells/ShellRules.h"
 #include "shells/ShellTable.h"
 
-ShellPanel::ShellPanel(Form1Ui &ui, PracticeState &state, Random &random,
+ShellPanel::ShellPanel(const ShellPanelUi &ui, PracticeState &state, Random &random,
                        const Clock &clock, QObject *parent)
     : QObject(parent), m_ui(ui), m_state(state), m_random(random), m_clock(clock),
       m_locationWindow([this] { return new LocationWindow(m_state); })

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/WindowSlot.h"
+#include "shells/ShellPanelUi.h"
 #include "shells/LocationWindow.h"
 
 #include <QObject>
 
-struct Form1Ui;
 struct PracticeState;
 
 class Random;
@@ -16,7 +16,7 @@ class Clock;
 class ShellPanel : public QObject {
     Q_OBJECT
 public:
-    explicit ShellPanel(Form1Ui &ui, PracticeState &state, Random &random,
+    explicit ShellPanel(const ShellPanelUi &ui, PracticeState &state, Random &random,
                         const Clock &clock, QObject *parent = nullptr);
 
     void connectControls();
@@ -29,7 +29,7 @@ public:
     LocationWindow *locationWindow() const { return m_locationWindow.window(); }
 
 private:
-    Form1Ui &m_ui;
+    ShellPanelUi m_ui;
     PracticeState &m_state;
     Random &m_random;
     const Clock &m_clock;

@@ -17,12 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Splits a total over two saturating counters, the way the run would have to reach it.
-void spread(int total, qint16 &first, qint16 &second)
-{
-    first = qint16(qMin(total, 32767));
-    second = qint16(total - first);
-}
 
 QString labelText(QWidget *window, const char *name)
 {
@@ -74,10 +68,6 @@ class TestResults : public QObject {
 private slots:
     void cleanup();
 
-    void percentAndGrade_data();
-    void percentAndGrade();
-    void matchesSinglePrecisionFormWhereItIsDefined();
-    void wrongAnswersAndUncheckedTasks();
 
     void loadShowsNameCountersAndGrade();
     void nameLabelsEmptyBeforeAName();
@@ -93,102 +83,9 @@ void TestResults::cleanup()
         w->close();
 }
 
-void TestResults::percentAndGrade_data()
-{
-    QTest::addColumn<int>("right");
-    QTest::addColumn<int>("tasks");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QString>("grade");
 
-    const auto row = [](const char *name, int right, int tasks, int percent, const char *grade) {
-        QTest::newRow(name) << right << tasks << percent << QString::fromUtf8(grade);
-    };
-    row("nothing right, one task", 0, 1, 0, "1");
-    row("nothing right, most tasks", 0, 32767, 0, "1");
-    row("one task, right", 1, 1, 100, "5");
-    row("half", 1, 2, 50, "1");
 
-    row("60 exactly", 3, 5, 60, "2");
-    row("70 exactly", 7, 10, 70, "3");
-    row("80 exactly", 4, 5, 80, "4");
-    row("90 exactly", 9, 10, 90, "5");
 
-    row("59.09", 13, 22, 59, "1");
-    row("59.52", 25, 42, 60, "2");
-    row("69.23", 9, 13, 69, "2");
-    row("69.57", 16, 23, 70, "3");
-    row("79.17", 19, 24, 79, "3");
-    row("79.55", 35, 44, 80, "4");
-    row("89.47", 17, 19, 89, "4");
-    row("89.66", 26, 29, 90, "5");
-
-    row("59.5 up to the bound", 119, 200, 60, "2");
-    row("69.5 up to the bound", 139, 200, 70, "3");
-    row("79.5 up to the bound", 159, 200, 80, "4");
-    row("89.5 up to the bound", 179, 200, 90, "5");
-
-    row("58.5 to even", 117, 200, 58, "1");
-    row("60.5 to even", 121, 200, 60, "2");
-    row("62.5 to even", 5, 8, 62, "2");
-    row("87.5 to even", 7, 8, 88, "4");
-
-    row("more right than tasks", 3, 1, 300, "5");
-    row("327 right, one task", 327, 1, 32700, "5");
-    // From 328 on, a 16-bit product would wrap negative and give "1".
-    row("328 right, one task", 328, 1, 32767, "5");
-    row("328 right of 400", 328, 400, 82, "4");
-    row("328 right of 328", 328, 328, 100, "5");
-    row("both right counters full, one task", 65534, 1, 32767, "5");
-    row("both counters full", 65534, 65534, 100, "5");
-    // A 16-bit sum of the task counters would wrap negative.
-    row("tasks beyond 32767", 29491, 32768, 90, "5");
-    row("half of all tasks", 32767, 65534, 50, "1");
-}
-
-void TestResults::percentAndGrade()
-{
-    QFETCH(int, right);
-    QFETCH(int, tasks);
-    QFETCH(int, percent);
-    QFETCH(QString, grade);
-
-    PracticeState state;
-    spread(right, state.formulaRight, state.shellRight);
-    spread(tasks, state.formulaTasks, state.shellTasks);
-    const ResultTexts texts = resultTexts(state);
-    QCOMPARE(texts.percent, qint16(percent));
-    QCOMPARE(texts.grade, grade);
-}
-
-void TestResults::matchesSinglePrecisionFormWhereItIsDefined()
-{
-    // The 16-bit product divided in single precision, rounded half to even.
-    for (qint32 right = 0; right <= 327; ++right) {
-        const float product = float(qint16(right * 100));
-        for (qint32 tasks = 1; tasks <= 32767; ++tasks) {
-            const auto expected = qint16(std::nearbyint(product / float(tasks)));
-            if (successPercent(right, tasks) != expected)
-                QFAIL(qPrintable(QStringLiteral("%1 of %2: %3, not %4")
-                                     .arg(right)
-                                     .arg(tasks)
-                                     .arg(successPercent(right, tasks))
-                                     .arg(expected)));
-        }
-    }
-}
-
-void TestResults::wrongAnswersAndUncheckedTasks()
-{
-    PracticeState state;
-    state.formulaTasks = 1;
-    state.formulaRight = 1;
-    state.formulaWrong = 4;
-    state.shellTasks = 1;
-    state.shellWrong = 9;
-    const ResultTexts texts = resultTexts(state);
-    QCOMPARE(texts.percent, qint16(50));
-    QCOMPARE(texts.grade, QStringLiteral("1"));
-}
 
 void TestResults::loadShowsNameCountersAndGrade()
 {

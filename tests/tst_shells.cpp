@@ -1,5 +1,4 @@
 #include "app/Form1.h"
-#include "app/Form1Ui.h"
 #include "app/MainWindowTable.h"
 #include "practice/PracticeState.h"
 #include "platform/Colors.h"
@@ -13,6 +12,8 @@
 #include "shells/ShellRules.h"
 #include "shells/ShellTable.h"
 
+#include "TestDoubles.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,24 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class ScriptedRandom final : public Random {
-public:
-    void reseed(float seed) override { log.append(u"reseed %1"_s.arg(double(seed))); }
-    float next() override
-    {
-        log.append(u"next"_s);
-        return values.isEmpty() ? 0.0f : values.takeFirst();
-    }
-
-    QList<float> values;
-    QStringList log;
-};
-
-class FixedClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override { return 43210.5f; }
-};
 
 const float largestBelowOne = 1.0f - std::ldexp(1.0f, -24);
 
@@ -62,37 +45,15 @@ const QString wrongVerdict = u"Razporeditev elektronov je napačno zapisana."_s;
 struct MainWindowFixture {
     MainWindowFixture()
     {
-        const platform::Controls c = platform::createControls(&window, mainWindowControls());
-        const auto shape = [&c](const char *name) {
-            return qobject_cast<platform::Shape *>(c.value(QString::fromUtf8(name)));
-        };
-        const auto button = [&c](const char *name) {
-            return qobject_cast<QPushButton *>(c.value(QString::fromUtf8(name)));
-        };
-        ui.Shape3 = shape("Shape3");
-        ui.label3 = qobject_cast<QLabel *>(c.value(u"label3"_s));
-        ui.bQV1n = button("bQV1n");
-        ui.bQV1r = button("bQV1r");
-        ui.bQV1dekr = button("bQV1dekr");
-        ui.Shape2 = shape("Shape2");
-        ui.EKE = qobject_cast<QLabel *>(c.value(u"EKE"_s));
-        ui.lQV1pe = qobject_cast<QLabel *>(c.value(u"lQV1pe"_s));
-        ui.tQV1re = qobject_cast<QLineEdit *>(c.value(u"tQV1re"_s));
-        ui.bQV1le = button("bQV1le");
-        ui.bQV1ne = button("bQV1ne");
-        ui.bQV1pr2 = button("bQV1pr2");
-        ui.Shape4 = shape("Shape4");
-        ui.Shape9 = shape("Shape9");
-        ui.Shape10 = shape("Shape10");
-        ui.Shape11 = shape("Shape11");
-        ui.Shape12 = shape("Shape12");
-        ui.Shape13 = shape("Shape13");
-        ui.Shape14 = shape("Shape14");
-        ui.Shape15 = shape("Shape15");
-        ui.Shape16 = shape("Shape16");
-        ui.Shape17 = shape("Shape17");
         panel.connectControls();
         window.show();
+    }
+
+    static ShellPanelUi boundTo(QWidget &window)
+    {
+        ShellPanelUi ui;
+        ui.bind(platform::createControls(&window, mainWindowControls()));
+        return ui;
     }
 
     void draw(qint16 index)
@@ -102,10 +63,10 @@ struct MainWindowFixture {
     }
 
     QWidget window;
-    Form1Ui ui;
+    ShellPanelUi ui = boundTo(window);
     PracticeState state;
     ScriptedRandom random;
-    FixedClock clock;
+    FixedClock clock{43210.5f};
     ShellPanel panel{ui, state, random, clock, nullptr};
 };
 
@@ -174,12 +135,6 @@ class TestShells : public QObject {
 private slots:
     void cleanup();
 
-    void tableHoldsEachElementsShells();
-    void tableEntries_data();
-    void tableEntries();
-    void drawWithScriptedValues_data();
-    void drawWithScriptedValues();
-    void drawSweepStaysInRange();
 
     void openingThePanel();
     void newTaskScreenRules();
@@ -188,9 +143,6 @@ private slots:
     void editAfterRightAnswer();
     void countersStayAtTheirLimit();
 
-    void gridLayout();
-    void indexTableMatchesShellTable();
-    void markingColours();
     void locationWindowDesign();
     void firstOpeningMarks_data();
     void firstOpeningMarks();
@@ -221,110 +173,16 @@ void TestShells::cleanup()
     m_run.reset();
 }
 
-void TestShells::tableHoldsEachElementsShells()
-{
-    const QHash<QString, int> atomicNumber = {
-        {u"H"_s, 1},   {u"He"_s, 2},  {u"Li"_s, 3},  {u"Be"_s, 4},  {u"B"_s, 5},   {u"C"_s, 6},
-        {u"N"_s, 7},   {u"O"_s, 8},   {u"F"_s, 9},   {u"Ne"_s, 10}, {u"Na"_s, 11}, {u"Mg"_s, 12},
-        {u"Al"_s, 13}, {u"Si"_s, 14}, {u"P"_s, 15},  {u"S"_s, 16},  {u"Cl"_s, 17}, {u"Ar"_s, 18},
-        {u"K"_s, 19},  {u"Ca"_s, 20}, {u"Sc"_s, 21}, {u"Ti"_s, 22}, {u"Mn"_s, 25}, {u"Fe"_s, 26},
-        {u"Co"_s, 27}, {u"Ni"_s, 28}, {u"Cu"_s, 29}, {u"Zn"_s, 30}, {u"Ga"_s, 31}, {u"Ge"_s, 32},
-        {u"As"_s, 33}, {u"Se"_s, 34}, {u"Br"_s, 35}, {u"Kr"_s, 36}, {u"Rb"_s, 37}, {u"Sr"_s, 38},
-        {u"Y"_s, 39},  {u"Zr"_s, 40}, {u"Ag"_s, 47}, {u"Cd"_s, 48}, {u"In"_s, 49}, {u"Sn"_s, 50},
-        {u"Sb"_s, 51}, {u"Te"_s, 52}, {u"I"_s, 53},  {u"Xe"_s, 54}, {u"Cs"_s, 55}, {u"Ba"_s, 56},
-        {u"Hf"_s, 72}, {u"Au"_s, 79}, {u"Hg"_s, 80}, {u"Pb"_s, 82}, {u"At"_s, 85}, {u"Rn"_s, 86},
-    };
-    // Numbers without leading zeros, a comma and one blank between them, nothing after the last.
-    const QRegularExpression shape(u"^[1-9][0-9]*(, [1-9][0-9]*){0,5}$"_s);
 
-    QCOMPARE(shellTable().size(), std::size_t(54));
-    QSet<QString> symbols;
-    QList<qint16> longest;
-    for (qint16 index = 1; index <= 54; ++index) {
-        const ShellEntry &entry = shellEntry(index);
-        const QString symbol = entry.symbol.toString();
-        const QString shells = entry.shells.toString();
-        QVERIFY2(atomicNumber.contains(symbol), qPrintable(symbol));
-        symbols.insert(symbol);
-        QVERIFY2(shape.match(shells).hasMatch(), qPrintable(symbol + u": \""_s + shells + u'"'));
-        int sum = 0;
-        for (const QString &number : shells.split(u", "_s))
-            sum += number.toInt();
-        QVERIFY2(sum == atomicNumber.value(symbol), qPrintable(symbol));
-        if (shells.size() == 19)
-            longest.append(index);
-        // The answer box takes 21 characters.
-        QVERIFY(shells.size() <= 21);
-    }
-    QCOMPARE(symbols.size(), 54);
-    QCOMPARE(longest, (QList<qint16>{16, 23, 26, 39, 49, 54}));
-}
 
-void TestShells::tableEntries_data()
-{
-    QTest::addColumn<qint16>("index");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("shells");
 
-    QTest::newRow("H, one number") << qint16(1) << u"H"_s << u"1"_s;
-    QTest::newRow("Mg, nothing after the last number") << qint16(5) << u"Mg"_s << u"2, 8, 2"_s;
-    QTest::newRow("Ne among period 2") << qint16(32) << u"Ne"_s << u"2, 8"_s;
-    QTest::newRow("He, one number") << qint16(50) << u"He"_s << u"2"_s;
-    QTest::newRow("Ar") << qint16(51) << u"Ar"_s << u"2, 8, 8"_s;
-    QTest::newRow("Rn, last") << qint16(54) << u"Rn"_s << u"2, 8, 18, 32, 18, 8"_s;
-}
 
-void TestShells::tableEntries()
-{
-    QFETCH(qint16, index);
-    QFETCH(QString, symbol);
-    QFETCH(QString, shells);
-    QCOMPARE(shellEntry(index).symbol.toString(), symbol);
-    QCOMPARE(shellEntry(index).shells.toString(), shells);
-}
 
-void TestShells::drawWithScriptedValues_data()
-{
-    QTest::addColumn<float>("r");
-    QTest::addColumn<qint16>("index");
-
-    QTest::newRow("zero") << 0.0f << qint16(1);
-    QTest::newRow("half") << 0.5f << qint16(28);
-    QTest::newRow("largest below one") << largestBelowOne << qint16(54);
-}
-
-void TestShells::drawWithScriptedValues()
-{
-    QFETCH(float, r);
-    QFETCH(qint16, index);
-    ScriptedRandom random;
-    random.values = {r};
-    QCOMPARE(drawShellIndex(random, FixedClock()), index);
-    // One re-seed from the clock, then one value.
-    QCOMPARE(random.log, (QStringList{u"reseed 43210.5"_s, u"next"_s}));
-}
-
-void TestShells::drawSweepStaysInRange()
-{
-    ScriptedRandom random;
-    const FixedClock clock;
-    QSet<qint16> drawn;
-    for (quint32 bits = 0; bits < (1u << 24); bits += 97) {
-        random.values = {std::ldexp(float(bits), -24)};
-        drawn.insert(drawShellIndex(random, clock));
-    }
-    random.values = {largestBelowOne};
-    drawn.insert(drawShellIndex(random, clock));
-    QSet<qint16> all;
-    for (qint16 index = 1; index <= 54; ++index)
-        all.insert(index);
-    QCOMPARE(drawn, all);
-}
 
 void TestShells::openingThePanel()
 {
     MainWindowFixture &f = fixture();
-    Form1Ui &ui = f.ui;
+    ShellPanelUi &ui = f.ui;
     ui.bQV1n->show();
     ui.bQV1n->setEnabled(true);
     ui.label3->setText(u"Izberi vrsto nalog"_s);
@@ -359,7 +217,7 @@ void TestShells::openingThePanel()
 void TestShells::newTaskScreenRules()
 {
     MainWindowFixture &f = fixture();
-    Form1Ui &ui = f.ui;
+    ShellPanelUi &ui = f.ui;
     ui.bQV1dekr->click();
     // As a formula task leaves them.
     ui.Shape3->setBorderColor(platform::rgb(255, 0, 0));
@@ -396,7 +254,7 @@ void TestShells::newTaskScreenRules()
     f.draw(7);
     QCOMPARE(ui.EKE->text(), u"Ca"_s);
     QCOMPARE(f.state.shellTasks, qint16(2));
-    QCOMPARE(f.random.log.count(u"next"_s), 2);
+    QCOMPARE(f.random.calls.count(u'N'), 2);
 }
 
 void TestShells::check_data()
@@ -425,7 +283,7 @@ void TestShells::check()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     MainWindowFixture &f = fixture();
-    Form1Ui &ui = f.ui;
+    ShellPanelUi &ui = f.ui;
     ui.bQV1dekr->click();
     f.draw(index);
     QTest::keyClicks(ui.tQV1re, typed);
@@ -452,7 +310,7 @@ void TestShells::check()
 void TestShells::editAfterRightAnswer()
 {
     MainWindowFixture &f = fixture();
-    Form1Ui &ui = f.ui;
+    ShellPanelUi &ui = f.ui;
     ui.bQV1dekr->click();
     f.draw(51);
     QTest::keyClicks(ui.tQV1re, u"2, 8, 8"_s);
@@ -482,91 +340,8 @@ void TestShells::countersStayAtTheirLimit()
     QCOMPARE(f.state.shellWrong, qint16(32767));
 }
 
-void TestShells::gridLayout()
-{
-    const auto grid = locationGrid();
-    QCOMPARE(grid.size(), std::size_t(81));
 
-    QSet<QString> names;
-    QSet<std::pair<int, int>> cells;
-    QList<int> perRow(8, 0);
-    QStringList narrow;
-    QStringList shortLabels;
-    QStringList serif;
-    for (const GridLabel &label : grid) {
-        const QString name = QString::fromUtf8(label.name);
-        names.insert(name);
-        QVERIFY(label.row >= 1 && label.row <= 7);
-        QVERIFY(label.column >= 1 && label.column <= 18);
-        cells.insert({label.row, label.column});
-        ++perRow[label.row];
-        if (label.width != 255)
-            narrow.append(name);
-        if (label.height != 255)
-            shortLabels.append(name);
-        QVERIFY(label.width == 255 || label.width == 240);
-        QVERIFY(label.height == 255 || label.height == 240);
-        if (label.font == GridFont::SmallSerif)
-            serif.append(name);
-        QCOMPARE(label.font == GridFont::SmallSerif, label.row == 7 && label.column >= 4);
 
-        const bool he = name == u"Label66"_s;
-        const QColor expected = label.column <= 2 || he ? colour(255, 192, 192)
-                                : label.column <= 12    ? colour(192, 192, 255)
-                                                        : colour(255, 255, 192);
-        QCOMPARE(platform::toQColor(label.design), expected);
-    }
-    QSet<QString> numbered;
-    for (int n = 1; n <= 83; ++n) {
-        if (n != 80 && n != 82)
-            numbered.insert(u"Label%1"_s.arg(n));
-    }
-    QCOMPARE(names, numbered);
-    QCOMPARE(cells.size(), 81);
-    QCOMPARE(perRow, (QList<int>{0, 2, 8, 8, 18, 18, 18, 9}));
-    narrow.sort();
-    QCOMPARE(narrow, (QStringList{u"Label1"_s, u"Label10"_s, u"Label12"_s, u"Label3"_s,
-                                  u"Label42"_s, u"Label49"_s, u"Label5"_s, u"Label63"_s}));
-    QCOMPARE(shortLabels, QStringList{u"Label66"_s});
-    QCOMPARE(serif.size(), 6);
-}
-
-void TestShells::indexTableMatchesShellTable()
-{
-    QHash<QString, QString> captions;
-    for (const GridLabel &label : locationGrid())
-        captions.insert(QString::fromUtf8(label.name), QString::fromUtf8(label.caption));
-
-    const auto index = locationIndex();
-    QCOMPARE(index.size(), std::size_t(54));
-    QSet<QString> labels;
-    for (qint16 n = 1; n <= 54; ++n) {
-        const LocatedElement &element = index[n - 1];
-        const QString label = QString::fromUtf8(element.label);
-        labels.insert(label);
-        QVERIFY2(captions.contains(label), qPrintable(label));
-        QCOMPARE(captions.value(label).trimmed(), shellEntry(n).symbol.toString());
-        QCOMPARE(platform::toQColor(element.block), blockColour(n));
-    }
-    QCOMPARE(labels.size(), 54);
-}
-
-void TestShells::markingColours()
-{
-    for (qint16 marked : {qint16(0), qint16(55), qint16(-1)}) {
-        for (const LabelColour &c : elementLocationColours(marked))
-            QVERIFY(c.colour != platform::rgb(255, 0, 0));
-    }
-    for (qint16 marked = 1; marked <= 54; ++marked) {
-        const auto colours = elementLocationColours(marked);
-        for (qint16 n = 1; n <= 54; ++n) {
-            QCOMPARE(QString::fromUtf8(colours[n - 1].label),
-                     QString::fromUtf8(locationIndex()[n - 1].label));
-            const QColor expected = n == marked ? colour(255, 0, 0) : blockColour(n);
-            QCOMPARE(platform::toQColor(colours[n - 1].colour), expected);
-        }
-    }
-}
 
 void TestShells::locationWindowDesign()
 {
@@ -654,7 +429,7 @@ void TestShells::firstOpeningMarks()
 void TestShells::markMovesOnlyOnLoadAndCommand1()
 {
     MainWindowFixture &f = fixture();
-    Form1Ui &ui = f.ui;
+    ShellPanelUi &ui = f.ui;
     ui.bQV1dekr->click();
     f.draw(7);
     ui.bQV1le->click();

@@ -2,24 +2,11 @@
 
 #include "platform/ControlTable.h"
 
-using platform::ControlRow;
-using platform::Kind;
-
 namespace {
 
-const ControlRow controls[] = {
-    {.name = "Frame1", .kind = Kind::Frame, .place = {360, 360, 3735, 2535},
-     .caption = "Vpiši ime in priimek"},
-    {.name = "Label1", .kind = Kind::Label, .place = {480, 840, 735, 375}, .caption = "IME :",
-     .parent = "Frame1"},
-    {.name = "txtTPime", .kind = Kind::TextBox, .place = {1200, 840, 1815, 375},
-     .parent = "Frame1"},
-    {.name = "Label2", .kind = Kind::Label, .place = {120, 1440, 975, 255},
-     .caption = "PRIIMEK :", .parent = "Frame1"},
-    {.name = "txtTPpr", .kind = Kind::TextBox, .place = {1200, 1440, 1815, 375},
-     .parent = "Frame1"},
-    {.name = "bTPok", .kind = Kind::Button, .place = {720, 3480, 2895, 495}, .caption = "OK"},
-};
+using platform::Kind;
+
+const platform::ControlRow controls[] = {FORM4_CONTROLS(DRILL_CONTROL_ROW)};
 
 } // namespace
 
@@ -28,13 +15,7 @@ Form4::Form4(PracticeState &state, QWidget *parent) : QWidget(parent), m_state(s
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("TVOJI PODATKI"));
     platform::placeWindow(this, {3270, 2565, 4320, 4215});
-    const platform::Controls c = platform::createControls(this, controls);
-    ui.Frame1 = platform::control<QGroupBox>(c, "Frame1");
-    ui.Label1 = platform::control<QLabel>(c, "Label1");
-    ui.txtTPime = platform::control<QLineEdit>(c, "txtTPime");
-    ui.Label2 = platform::control<QLabel>(c, "Label2");
-    ui.txtTPpr = platform::control<QLineEdit>(c, "txtTPpr");
-    ui.bTPok = platform::control<QPushButton>(c, "bTPok");
+    ui.bind(platform::createControls(this, controls));
     setTabOrder(ui.bTPok, ui.txtTPime);
     setTabOrder(ui.txtTPime, ui.txtTPpr);
     ui.bTPok->setFocus();

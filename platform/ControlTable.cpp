@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Colors.h"
+#include "platform/RichTextView.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
 #include "platform/WrapButton.h"
@@ -63,6 +64,11 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
         return new Shape(Shape::Kind::Rectangle, parent);
     case Kind::Circle:
         return new Shape(Shape::Kind::Circle, parent);
+    case Kind::RichText:
+        return new RichTextView(QString::fromUtf8(row.picture),
+                                row.wideLines ? RichTextView::ScrollBars::Both
+                                              : RichTextView::ScrollBars::Vertical,
+                                parent);
     case Kind::Picture: {
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -23,6 +23,7 @@ enum class Kind {
     Rectangle,
     Circle,
     Picture,
+    RichText,     // a read-only document; the row's `picture` names it
 };
 
 struct FontSpec {
@@ -45,7 +46,8 @@ struct ControlRow {
     int maxLength = 0;   // text boxes; 0 is no limit
     bool hidden = false;
     bool disabled = false;
-    const char *picture = nullptr; // resource path of a picture's bitmap
+    const char *picture = nullptr; // resource path of a picture's bitmap or a document
+    bool wideLines = false;        // documents: lines run on under a horizontal scroll bar
 };
 
 // Every control and menu of a window by its name.

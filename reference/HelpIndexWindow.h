@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ControlList.h"
 #include "platform/RichTextView.h"
 #include "reference/HelpPageWindow.h"
 
@@ -7,6 +8,21 @@
 #include <QWidget>
 
 #include <functional>
+
+// The document comes first, so it is first in the tab order and has the focus.
+// clang-format off
+#define FORM5_CONTROLS(X)                                                                           \
+    X(platform::RichTextView, RichTextBox1, {.kind = Kind::RichText, .place = {0, 0, 8775, 5175},   \
+        .picture = ":/assets/Pomoč.rtf"})                                                           \
+    X(QPushButton, Command1, {.kind = Kind::Button, .place = {120, 5400, 2055, 375},                \
+        .caption = "Programski vmesnik", .back = white})                                            \
+    X(QPushButton, Command2, {.kind = Kind::Button, .place = {2280, 5400, 2055, 375},               \
+        .caption = "Reševanje nalog"})                                                              \
+    X(QPushButton, Command3, {.kind = Kind::Button, .place = {4440, 5400, 2055, 375},               \
+        .caption = "Rezultati reševanja nalog"})                                                    \
+    X(QPushButton, Command4, {.kind = Kind::Button, .place = {6600, 5400, 2055, 375},               \
+        .caption = "Baza podatkov"})
+// clang-format on
 
 // Form5: the help document and four buttons for the help pages. The pages are not its own: they
 // stay open when it is closed.
@@ -22,13 +38,10 @@ public:
     void showResultsHelp();
     void showDatabaseHelp();
 
+    struct Ui {
+        DRILL_UI_MEMBERS(FORM5_CONTROLS)
+    } ui;
+
 private:
     ShowPage m_showPage;
-    struct {
-        platform::RichTextView *RichTextBox1 = nullptr;
-        QPushButton *Command1 = nullptr;
-        QPushButton *Command2 = nullptr;
-        QPushButton *Command3 = nullptr;
-        QPushButton *Command4 = nullptr;
-    } ui;
 };

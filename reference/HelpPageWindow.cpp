@@ -2,6 +2,8 @@
 
 #include "platform/ControlTable.h"
 
+#include <array>
+
 using platform::Place;
 
 namespace {
@@ -34,6 +36,12 @@ const PageRow &rowOf(HelpPage page)
     return row;
 }
 
+std::array<platform::ControlRow, 1> controls(const PageRow &page)
+{
+    using platform::Kind;
+    return {HELP_PAGE_CONTROLS(DRILL_CONTROL_ROW)};
+}
+
 } // namespace
 
 HelpPageWindow::HelpPageWindow(HelpPage page, QWidget *parent) : QWidget(parent, Qt::Window)
@@ -42,10 +50,5 @@ HelpPageWindow::HelpPageWindow(HelpPage page, QWidget *parent) : QWidget(parent,
     setObjectName(QString::fromUtf8(row.form));
     setWindowTitle(QString::fromUtf8(row.caption));
     platform::placeWindow(this, row.clientArea);
-    const platform::ControlRow controls[] = {
-        {.name = "Image1", .kind = platform::Kind::Picture, .place = row.image,
-         .picture = row.bitmap},
-    };
-    const platform::Controls made = platform::createControls(this, controls);
-    ui.Image1 = platform::control<QLabel>(made, "Image1");
+    ui.bind(platform::createControls(this, controls(row)));
 }

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "platform/ControlList.h"
+
 #include <QLabel>
 #include <QWidget>
+
+// Each page's picture: `page` is the page's row in HelpPageWindow.cpp.
+// clang-format off
+#define HELP_PAGE_CONTROLS(X)                                                                       \
+    X(QLabel, Image1, {.kind = Kind::Picture, .place = page.image, .picture = page.bitmap})
+// clang-format on
 
 enum class HelpPage { Interface, Results, Tasks, Database };
 
@@ -11,8 +19,7 @@ class HelpPageWindow : public QWidget {
 public:
     explicit HelpPageWindow(HelpPage page, QWidget *parent = nullptr);
 
-private:
-    struct {
-        QLabel *Image1 = nullptr;
+    struct Ui {
+        DRILL_UI_MEMBERS(HELP_PAGE_CONTROLS)
     } ui;
 };

@@ -1,19 +1,11 @@
 #include "reference/PeriodicTableWindow.h"
 
-#include "platform/ControlTable.h"
-
-using platform::ControlRow;
-using platform::Kind;
-
 namespace {
 
-const ControlRow controls[] = {
-    {.name = "Picture1", .kind = Kind::Picture, .place = {0, 0, 8535, 5175},
-     .back = platform::Rgb{192, 192, 192}, .picture = ":/assets/periodic-table.bmp"},
-    // The picture takes no focus, so the window opens with it on "Zapri".
-    {.name = "bPSEok", .kind = Kind::Button, .place = {480, 5280, 7695, 255},
-     .caption = "Zapri"},
-};
+using platform::Kind;
+using namespace platform::colour;
+
+const platform::ControlRow controls[] = {FORM3_CONTROLS(DRILL_CONTROL_ROW)};
 
 } // namespace
 
@@ -22,9 +14,7 @@ PeriodicTableWindow::PeriodicTableWindow(QWidget *parent) : QWidget(parent, Qt::
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("PERIODNI SISTEM ELEMENTOV"));
     platform::placeWindow(this, platform::Place{1830, 1725, 8535, 5565});
-    const platform::Controls made = platform::createControls(this, controls);
-    ui.Picture1 = platform::control<QLabel>(made, "Picture1");
-    ui.bPSEok = platform::control<QPushButton>(made, "bPSEok");
+    ui.bind(platform::createControls(this, controls));
     connect(ui.bPSEok, &QPushButton::clicked, this, &PeriodicTableWindow::closePeriodicTable);
 }
 

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "platform/ControlList.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+
+// The picture takes no focus, so the window opens with it on "Zapri".
+// clang-format off
+#define FORM3_CONTROLS(X)                                                                           \
+    X(QLabel, Picture1, {.kind = Kind::Picture, .place = {0, 0, 8535, 5175}, .back = grey,          \
+        .picture = ":/assets/periodic-table.bmp"})                                                  \
+    X(QPushButton, bPSEok, {.kind = Kind::Button, .place = {480, 5280, 7695, 255}, .caption = "Zapri"})
+// clang-format on
 
 // Form3: the picture of the periodic table. "Zapri" only hides it.
 class PeriodicTableWindow : public QWidget {
@@ -12,9 +22,7 @@ public:
 
     void closePeriodicTable();
 
-private:
-    struct {
-        QLabel *Picture1 = nullptr;
-        QPushButton *bPSEok = nullptr;
+    struct Ui {
+        DRILL_UI_MEMBERS(FORM3_CONTROLS)
     } ui;
 };

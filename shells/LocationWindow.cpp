@@ -17,9 +17,7 @@ namespace {
 
 std::vector<ControlRow> locationWindowControls()
 {
-    std::vector<ControlRow> rows;
-    rows.push_back({.name = "Command1", .kind = Kind::Button, .place = {3120, 1800, 1575, 255},
-                    .caption = "Lokacija elementa"});
+    std::vector<ControlRow> rows{FORM6_CONTROLS(DRILL_CONTROL_ROW)};
     for (const GridLabel &cell : locationGrid()) {
         rows.push_back({.name = cell.name,
                         .kind = Kind::Label,
@@ -46,10 +44,10 @@ LocationWindow::LocationWindow(const PracticeState &state, QWidget *parent)
 
     const std::vector<ControlRow> rows = locationWindowControls();
     const platform::Controls controls = platform::createControls(this, rows);
-    m_ui.Command1 = platform::control<QPushButton>(controls, "Command1");
+    m_ui.bind(controls);
     for (const GridLabel &cell : locationGrid()) {
         const QString name = QString::fromUtf8(cell.name);
-        m_ui.labels.insert(name, qobject_cast<QLabel *>(controls.value(name)));
+        m_ui.labels.insert(name, platform::control<QLabel>(controls, cell.name));
     }
 
     connect(m_ui.Command1, &QPushButton::clicked, this, &LocationWindow::markElementLocation);

@@ -28,6 +28,8 @@ public:
     void drawFormulaTask();
     void checkFormulaAnswer();
 
+    const FormulaPanelUi &ui() const { return m_ui; }
+
 private:
     FormulaPanelUi m_ui;
     PracticeState &m_state;

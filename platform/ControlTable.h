@@ -53,12 +53,15 @@ struct ControlRow {
 // Every control and menu of a window by its name.
 using Controls = QHash<QString, QObject *>;
 
-// The control of that name from `made`, as the kind its row gives it.
+// The control of that name from `made`, as the kind its row gives it. A name no row has, or a
+// control of another kind, is a fault in the window's list: it stops the program at once rather
+// than leave a null pointer for a later click.
 template <class T>
 T *control(const Controls &made, const char *name)
 {
     auto *w = qobject_cast<T *>(made.value(QString::fromUtf8(name)));
-    Q_ASSERT(w);
+    if (!w)
+        qFatal("no control %s of the kind its list gives", name);
     return w;
 }
 

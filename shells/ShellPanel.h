@@ -27,6 +27,7 @@ public:
     void showLocationWindow();
 
     LocationWindow *locationWindow() const { return m_locationWindow.window(); }
+    const ShellPanelUi &ui() const { return m_ui; }
 
 private:
     ShellPanelUi m_ui;

@@ -1,9 +1,13 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
+#include "formula/FormulaPanel.h"
+#include "shells/ShellPanel.h"
 #include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/Shape.h"
+
+#include "TestDoubles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,17 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class FixedRandom final : public Random {
-public:
-    void reseed(float) override {}
-    float next() override { return 0.5f; }
-};
-
-class FixedClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override { return 3600.0f; }
-};
 
 QString captionOf(QWidget *w)
 {
@@ -72,8 +65,8 @@ class AppTest : public QObject {
 
 private:
     PracticeState m_state;
-    FixedRandom m_random;
-    FixedClock m_clock;
+    ScriptedRandom m_random;
+    FixedClock m_clock{3600.0f};
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
@@ -179,15 +172,66 @@ private slots:
     void aboutBoxCloseBoxAtStartUpShowsMainWindow()
     {
         Form2 *about = form().windows().aboutBox.window();
+        // A new window may reuse the old one's address: tell them apart by a mark.
+        about->setProperty("first", true);
         about->close();
         QTRY_VERIFY(!form().windows().aboutBox.isLoaded());
         QVERIFY(!form().isHidden());
         // Shown again later, it loads afresh and its "OK" still works.
         form().ui().mVizitka->trigger();
         Form2 *again = form().windows().aboutBox.window();
-        QVERIFY(again && again != about);
+        QVERIFY(again);
+        QVERIFY(!again->property("first").isValid());
         again->ui.bVok->click();
         QVERIFY(again->isHidden());
+    }
+
+    // Every member of every window's ui struct is the control of its own name in that window.
+    void uiMembersAreTheirControls()
+    {
+        using Members = std::vector<std::pair<const char *, QObject *>>;
+        WindowHost &host = form().windows();
+        const auto membersOf = [](const auto &ui) {
+            Members all;
+            ui.addMembers(all);
+            return all;
+        };
+        Members main = membersOf(form().ui());
+        form().ui().Form1Menus::addMembers(main);
+        const QList<std::pair<QWidget *, Members>> windows = {
+            {&form(), main},
+            {&form(), membersOf(form().formulaPanel().ui())},
+            {&form(), membersOf(form().shellPanel().ui())},
+            {host.aboutBox.show(), membersOf(host.aboutBox.window()->ui)},
+            {host.nameDialog.show(), membersOf(host.nameDialog.window()->ui)},
+            {host.periodicTable.show(), membersOf(host.periodicTable.window()->ui)},
+            {host.elementTable.show(), membersOf(host.elementTable.window()->ui)},
+            {host.helpIndex.show(), membersOf(host.helpIndex.window()->ui)},
+            {host.interfaceHelp.show(), membersOf(host.interfaceHelp.window()->ui)},
+            {host.resultsHelp.show(), membersOf(host.resultsHelp.window()->ui)},
+            {host.taskHelp.show(), membersOf(host.taskHelp.window()->ui)},
+            {host.databaseHelp.show(), membersOf(host.databaseHelp.window()->ui)},
+            {host.results.show(), membersOf(host.results.window()->ui)},
+        };
+        for (const auto &[window, members] : windows) {
+            QVERIFY(!members.empty());
+            for (const auto &[name, member] : members) {
+                const QString expected = QString::fromUtf8(name);
+                const QString where = window->objectName() + u'.' + expected;
+                QVERIFY2(member, qPrintable(where + u" is null"_s));
+                QVERIFY2(member->objectName() == expected,
+                         qPrintable(where + u" is "_s + member->objectName()));
+                const auto named = window->findChildren<QObject *>(expected);
+                QVERIFY2(named == QList<QObject *>{member}, qPrintable(where + u" is not unique"_s));
+            }
+        }
+        // The location window's labels, by the names they are kept under.
+        form().shellPanel().showLocationWindow();
+        LocationWindow *location = form().shellPanel().locationWindow();
+        QVERIFY(location->ui().Command1 == location->findChild<QPushButton *>(u"Command1"_s));
+        QCOMPARE(location->ui().labels.size(), 81);
+        for (auto it = location->ui().labels.cbegin(); it != location->ui().labels.cend(); ++it)
+            QCOMPARE(it.value()->objectName(), it.key());
     }
 
     void designState_data()

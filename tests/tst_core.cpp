@@ -815,6 +815,7 @@ void spread(int total, qint16 &first, qint16 &second)
 class GradingTest : public QObject {
     Q_OBJECT
 private slots:
+    void noTasksIsNoSuccess();
     void percentAndGrade_data();
     void percentAndGrade();
     void matchesSinglePrecisionFormWhereItIsDefined();
@@ -918,6 +919,44 @@ void GradingTest::wrongAnswersAndUncheckedTasks()
     QCOMPARE(texts.grade, QStringLiteral("1"));
 }
 
+void GradingTest::noTasksIsNoSuccess()
+{
+    QCOMPARE(successPercent(0, 0), qint16(0));
+    QCOMPARE(successPercent(5, 0), qint16(0));
+    QCOMPARE(resultTexts(PracticeState{}).percent, qint16(0));
+    QCOMPARE(resultTexts(PracticeState{}).grade, u"1"_s);
+}
+
+class ClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void secondsSinceMidnight_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<float>("seconds");
+        QTest::newRow("midnight") << QTime(0, 0) << 0.0f;
+        QTest::newRow("a quarter second") << QTime(0, 0, 0, 250) << 0.25f;
+        QTest::newRow("afternoon") << QTime(13, 45, 30, 250) << 49530.25f;
+        QTest::newRow("last second") << QTime(23, 59, 59) << 86399.0f;
+    }
+    void secondsSinceMidnight()
+    {
+        QFETCH(QTime, time);
+        QFETCH(float, seconds);
+        QCOMPARE(::secondsSinceMidnight(time), seconds);
+    }
+    // The real clock reads the time of day, not some other count of seconds.
+    void systemClockReadsTheTimeOfDay()
+    {
+        const float before = ::secondsSinceMidnight(QTime::currentTime());
+        const float now = SystemClock().secondsSinceMidnight();
+        const float after = ::secondsSinceMidnight(QTime::currentTime());
+        // Past midnight between the readings, `after` starts again from 0.
+        if (after >= before)
+            QVERIFY(now >= before && now <= after);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -933,6 +972,10 @@ int main(int argc, char **argv)
     {
         GradingTest grading;
         status |= QTest::qExec(&grading, argc, argv);
+    }
+    {
+        ClockTest clock;
+        status |= QTest::qExec(&clock, argc, argv);
     }
     return status;
 }

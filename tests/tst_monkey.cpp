@@ -6,10 +6,10 @@
 #include "practice/PracticeState.h"
 #include "formula/FormulaCodes.h"
 #include "platform/Colors.h"
-#include "practice/Clock.h"
-#include "practice/Random.h"
 #include "shells/LocationGrid.h"
 #include "shells/ShellTable.h"
+
+#include "TestDoubles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,21 +38,6 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
     else
         g_warnings.append(message);
 }
-
-// A clock that moves on by a little at each reading, as a real one would over a run.
-class SteppingClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override
-    {
-        m_now += 0.37f;
-        if (m_now >= 86400.0f)
-            m_now = 0.0f;
-        return m_now;
-    }
-
-private:
-    mutable float m_now = 36000.0f;
-};
 
 // The pairs the formula draw accepts, told from the codes alone.
 bool acceptedPair(qint16 first, qint16 second)
@@ -318,11 +303,10 @@ private:
         g_warnings.clear();
         m_dice.seed(seed);
         newRun();
-        QElapsedTimer clock;
-        clock.start();
         int runs = 1, formulaDraws = 0, formulaChecks = 0, shellDraws = 0, shellChecks = 0;
         int done = 0;
-        for (int i = 0; i < steps && clock.elapsed() < 60000; ++i, ++done) {
+        // Every step asked for is run: a slow machine takes longer, it does not test less.
+        for (int i = 0; i < steps; ++i, ++done) {
             const Counters before(m_run->state);
             m_ended = false;
             m_run->formulaCheck = m_run->shellCheck = false;
@@ -341,11 +325,12 @@ private:
             }
             checkInvariants(action, before);
             if (QTest::currentTestFailed()) {
-                qWarning("failed at step %d after: %s (seed %llu)", i, qPrintable(action),
-                         static_cast<unsigned long long>(seed));
+                qWarning("failed at step %d of %d after: %s (seed %llu)", i, steps,
+                         qPrintable(action), static_cast<unsigned long long>(seed));
                 return;
             }
         }
+        QVERIFY2(done == steps, qPrintable(u"ran %1 of %2 steps"_s.arg(done).arg(steps)));
         qInfo("%d steps in %d runs: %d formula draws, %d formula checks, %d shell draws, "
               "%d shell checks",
               done, runs, formulaDraws, formulaChecks, shellDraws, shellChecks);

@@ -6,6 +6,8 @@
 #include "results/Grading.h"
 #include "results/ResultsWindow.h"
 
+#include "TestDoubles.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -43,22 +45,6 @@ PracticeState someRun()
     state.shellWrong = 32767;
     return state;
 }
-
-// Hands out the given values in turn; the clock's re-seeds change nothing.
-class ScriptedRandom final : public Random {
-public:
-    explicit ScriptedRandom(QList<float> values) : m_values(std::move(values)) {}
-    void reseed(float) override {}
-    float next() override { return m_values.isEmpty() ? 0.0f : m_values.takeFirst(); }
-
-private:
-    QList<float> m_values;
-};
-
-class FixedClock final : public Clock {
-public:
-    float secondsSinceMidnight() const override { return 43200.0f; }
-};
 
 } // namespace
 

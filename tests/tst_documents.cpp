@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -77,17 +78,13 @@ QString look(const QTextCharFormat &format, bool blank)
 // A paragraph as its runs of one look, each written "[look]text".
 QString shown(const QTextBlock &block)
 {
-    QList<std::pair<QTextCharFormat, QString>> runs;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        runs.append({fragment.charFormat(), fragment.text()});
-    }
     QString result;
     QString lastLook;
-    for (const auto &[format, text] : runs) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QString text = it.fragment().text();
         const bool blank =
             std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
-        const QString thisLook = look(format, blank);
+        const QString thisLook = look(it.fragment().charFormat(), blank);
         if (thisLook != lastLook)
             result += thisLook;
         result += text;

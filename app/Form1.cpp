@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include "platform/WindowPlace.h"
+
 #include "app/MainWindowTable.h"
 #include "formula/FormulaPanel.h"
 #include "shells/ShellPanel.h"
@@ -31,6 +33,9 @@ Form1::Form1(PracticeState &state, Random &random, const Clock &clock,
 Form1::~Form1()
 {
     m_ending = true;
+    // The windows go with the members, after this body: no handler of theirs may run on a
+    // main window that is half gone.
+    disconnect(m_aboutBoxGone);
 }
 
 void Form1::setVisible(bool visible)
@@ -121,7 +126,7 @@ void Form1::startWithAboutBox()
 {
     Form2 *about = m_windows->aboutBox.show();
     about->installEventFilter(this);
-    connect(about, &QObject::destroyed, this, [this] {
+    m_aboutBoxGone = connect(about, &QObject::destroyed, this, [this] {
         // Closed at start-up, the title card leads on to the main window as its "OK" would, so
         // the program never runs on with no window on the screen.
         if (!m_ending && isHidden())

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<WindowHost> m_windows;
     FormulaPanel *m_formula = nullptr;
     ShellPanel *m_shells = nullptr;
+    QMetaObject::Connection m_aboutBoxGone;
     bool m_ending = false;
     bool m_built = false;
 };

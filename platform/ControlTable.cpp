@@ -29,12 +29,6 @@ QFont fontFor(const FontSpec &spec, const QFont &base)
     return f;
 }
 
-void placeWindow(QWidget *window, const Place &clientArea, int extraTop)
-{
-    const QRect r = pixelRect(clientArea);
-    window->setGeometry(r.x(), r.y() - extraTop, r.width(), r.height() + extraTop);
-}
-
 namespace {
 
 QWidget *makeControl(const ControlRow &row, QWidget *parent)

@@ -96,8 +96,4 @@ Controls createControls(QWidget *window, std::span<const ControlRow> rows);
 
 QFont fontFor(const FontSpec &spec, const QFont &base);
 
-// Places a top-level window: its client area at (left, top) on the screen, width x height.
-// `extraTop` is what lies above the client area inside the window, such as a menu bar.
-void placeWindow(QWidget *window, const Place &clientArea, int extraTop = 0);
-
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "reference/ElementDataWindow.h"
 
+#include "platform/WindowPlace.h"
+
 namespace {
 
 using platform::Kind;

@@ -1,5 +1,7 @@
 #include "reference/HelpIndexWindow.h"
 
+#include "platform/WindowPlace.h"
+
 namespace {
 
 using platform::Kind;

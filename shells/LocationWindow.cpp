@@ -1,5 +1,7 @@
 #include "shells/LocationWindow.h"
 
+#include "platform/WindowPlace.h"
+
 #include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"

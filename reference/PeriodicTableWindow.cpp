@@ -10,7 +10,6 @@ namespace {
 const ControlRow controls[] = {
     {.name = "Picture1", .kind = Kind::Picture, .place = {0, 0, 8535, 5175},
      .back = platform::Rgb{192, 192, 192}, .picture = ":/assets/periodic-table.bmp"},
-    // The picture takes no focus, so the window opens with it on "Zapri".
     {.name = "bPSEok", .kind = Kind::Button, .place = {480, 5280, 7695, 255},
      .caption = "Zapri"},
 };
@@ -25,6 +24,10 @@ PeriodicTableWindow::PeriodicTableWindow(QWidget *parent) : QWidget(parent, Qt::
     const platform::Controls made = platform::createControls(this, controls);
     ui.Picture1 = platform::control<QLabel>(made, "Picture1");
     ui.bPSEok = platform::control<QPushButton>(made, "bPSEok");
+    // The picture box follows "Zapri" in the tab order, and the window opens on "Zapri".
+    ui.Picture1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui.bPSEok, ui.Picture1);
+    ui.bPSEok->setFocus();
     connect(ui.bPSEok, &QPushButton::clicked, this, &PeriodicTableWindow::closePeriodicTable);
 }
 

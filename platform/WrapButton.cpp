@@ -29,6 +29,12 @@ void WrapButton::paintEvent(QPaintEvent *)
 
 WrapOption::WrapOption(const QString &text, QWidget *parent) : QRadioButton(text, parent) {}
 
+void WrapOption::focusInEvent(QFocusEvent *event)
+{
+    // QAbstractButton would take the other options of the group out of the tab order here.
+    QWidget::focusInEvent(event);
+}
+
 void WrapOption::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);

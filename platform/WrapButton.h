@@ -15,7 +15,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// An option button whose caption wraps within its box beside the indicator.
+// An option button whose caption wraps within its box beside the indicator. Each option of a
+// group keeps its own place in the tab order.
 class WrapOption : public QRadioButton {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 } // namespace platform

@@ -17,6 +17,10 @@ PeriodicTableWindow::PeriodicTableWindow(QWidget *parent) : QWidget(parent, Qt::
     setWindowTitle(QStringLiteral("PERIODNI SISTEM ELEMENTOV"));
     platform::placeWindow(this, platform::Place{1830, 1725, 8535, 5565});
     ui.bind(platform::createControls(this, controls));
+    // The picture box follows "Zapri" in the tab order, and the window opens on "Zapri".
+    ui.Picture1->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui.bPSEok, ui.Picture1);
+    ui.bPSEok->setFocus();
     connect(ui.bPSEok, &QPushButton::clicked, this, &PeriodicTableWindow::closePeriodicTable);
 }
 

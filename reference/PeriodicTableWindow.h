@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-// The picture takes no focus, so the window opens with it on "Zapri".
 // clang-format off
 #define FORM3_CONTROLS(X)                                                                           \
     X(QLabel, Picture1, {.kind = Kind::Picture, .place = {0, 0, 8535, 5175}, .back = grey,          \

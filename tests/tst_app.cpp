@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -20,19 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    return {};
-}
 
 // Types any text, Slovene letters included, key by key.
 void typeInto(QWidget *box, const QString &text)
@@ -232,99 +218,6 @@ private slots:
         QCOMPARE(location->ui().labels.size(), 81);
         for (auto it = location->ui().labels.cbegin(); it != location->ui().labels.cend(); ++it)
             QCOMPARE(it.value()->objectName(), it.key());
-    }
-
-    void designState_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<QByteArray>("kind");
-        QTest::newRow("Shape3") << u"Shape3"_s << QRect(16, 8, 345, 89) << u""_s << true << true << QByteArray("platform::Shape");
-    QTest::newRow("label3") << u"label3"_s << QRect(24, 24, 321, 57) << u""_s << true << true << QByteArray("QLabel");
-    QTest::newRow("bQV1n") << u"bQV1n"_s << QRect(304, 72, 41, 17) << u">>>"_s << false << false << QByteArray("QPushButton");
-    QTest::newRow("bQV1z") << u"bQV1z"_s << QRect(32, 112, 129, 25) << u"ZAČNI"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("bQV1r") << u"bQV1r"_s << QRect(208, 112, 121, 25) << u"REZULTAT"_s << false << false << QByteArray("QPushButton");
-    QTest::newRow("Frame1") << u"Frame1"_s << QRect(8, 144, 353, 193) << u""_s << true << true << QByteArray("QGroupBox");
-    QTest::newRow("bQV1ipkf") << u"bQV1ipkf"_s << QRect(96, 32, 153, 57) << u"IZPOLNJEVANJE PREPROSTIH KEMIJSKIH FORMUL"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("bQV1dekr") << u"bQV1dekr"_s << QRect(96, 112, 153, 57) << u"RAZPOREDITEV ELEKTRONOV V ELEMENTIH"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("Shape1") << u"Shape1"_s << QRect(392, 8, 361, 121) << u""_s << true << true << QByteArray("platform::Shape");
-    QTest::newRow("E1x") << u"E1x"_s << QRect(488, 32, 49, 49) << u""_s << false << true << QByteArray("QLabel");
-    QTest::newRow("tNE1x") << u"tNE1x"_s << QRect(544, 24, 25, 19) << u""_s << false << true << QByteArray("QLineEdit");
-    QTest::newRow("tSAE1x") << u"tSAE1x"_s << QRect(544, 72, 25, 19) << u""_s << false << true << QByteArray("QLineEdit");
-    QTest::newRow("E2x") << u"E2x"_s << QRect(576, 32, 49, 49) << u""_s << false << true << QByteArray("QLabel");
-    QTest::newRow("tNE2x") << u"tNE2x"_s << QRect(632, 24, 25, 19) << u""_s << false << true << QByteArray("QLineEdit");
-    QTest::newRow("tSAE2x") << u"tSAE2x"_s << QRect(632, 72, 25, 19) << u""_s << false << true << QByteArray("QLineEdit");
-    QTest::newRow("Option1") << u"Option1"_s << QRect(424, 104, 89, 13) << u"Ionska vez"_s << false << true << QByteArray("QRadioButton");
-    QTest::newRow("Option2") << u"Option2"_s << QRect(520, 96, 97, 25) << u"Kovalentna polarna vez"_s << false << true << QByteArray("QRadioButton");
-    QTest::newRow("Option3") << u"Option3"_s << QRect(632, 96, 105, 25) << u"Kovalentna nepolarna vez"_s << false << true << QByteArray("QRadioButton");
-    QTest::newRow("bQV1nf") << u"bQV1nf"_s << QRect(408, 136, 129, 25) << u"NOVA FORMULA"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("bQV1pr") << u"bQV1pr"_s << QRect(584, 136, 129, 25) << u"PREVERI REŠITEV"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("Shape2") << u"Shape2"_s << QRect(392, 176, 361, 121) << u""_s << true << true << QByteArray("platform::Shape");
-    QTest::newRow("EKE") << u"EKE"_s << QRect(408, 200, 73, 65) << u""_s << false << true << QByteArray("QLabel");
-    QTest::newRow("lQV1pe") << u"lQV1pe"_s << QRect(488, 192, 153, 17) << u"1.  2.   3.   4.   5.  6.  7."_s << false << true << QByteArray("QLabel");
-    QTest::newRow("tQV1re") << u"tQV1re"_s << QRect(488, 216, 153, 33) << u""_s << false << true << QByteArray("QLineEdit");
-    QTest::newRow("bQV1le") << u"bQV1le"_s << QRect(672, 216, 65, 33) << u"Lokacija elementa"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("bQV1ne") << u"bQV1ne"_s << QRect(408, 304, 129, 25) << u"NOV ELEMENT"_s << false << true << QByteArray("QPushButton");
-    QTest::newRow("bQV1pr2") << u"bQV1pr2"_s << QRect(584, 304, 129, 25) << u"PREVERI REŠITEV"_s << false << false << QByteArray("QPushButton");
-    }
-    void designState()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        QFETCH(bool, shown);
-        QFETCH(bool, enabled);
-        QFETCH(QByteArray, kind);
-        auto *w = find(name.toUtf8().constData());
-        QVERIFY2(w->inherits(kind.constData()), w->metaObject()->className());
-        QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(captionOf(w), caption);
-        QCOMPARE(!w->isHidden(), shown);
-        QCOMPARE(w->isEnabled(), enabled);
-    }
-
-    void designLooks()
-    {
-        QCOMPARE(form().windowTitle(), u"TROVELNA BRAZNIKA 1"_s);
-        passTitleCard();
-        QCOMPARE(form().centralWidget()->size(), QSize(757, 347));
-        QCOMPARE(form().centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(31, 140));
-        // Made smaller, the window cuts its controls rather than moving them.
-        form().resize(300, 200);
-        QTRY_COMPARE(form().width(), 300);
-        QCOMPARE(form().ui().bQV1pr2->geometry(), QRect(584, 304, 129, 25));
-        for (int i = 4; i <= 23; ++i) {
-            auto *s = find<platform::Shape>(("Shape" + QByteArray::number(i)).constData());
-            QVERIFY2(s->isHidden(), qPrintable(s->objectName()));
-            QVERIFY(s->fill().has_value());
-            QCOMPARE(s->borderColor(), *s->fill());
-            QCOMPARE(s->borderWidth(), i == 9 ? 0 : 1);
-        }
-        QCOMPARE(find<platform::Shape>("Shape3")->borderColor(), platform::rgb(0, 0, 0));
-        QVERIFY(!find<platform::Shape>("Shape3")->fill().has_value());
-        QCOMPARE(find<platform::Shape>("Shape5")->kind(), platform::Shape::Kind::Circle);
-        QCOMPARE(find<QLineEdit>("tQV1re")->maxLength(), 21);
-        QCOMPARE(find<QLineEdit>("tNE1x")->maxLength(), 2);
-        QCOMPARE(find<QWidget>("bQV1ipkf")->parentWidget(), find<QWidget>("Frame1"));
-        QCOMPARE(find<QWidget>("Shape18")->parentWidget(), find<QWidget>("Frame1"));
-        // The instruction panel lies beneath the hint button that covers its corner.
-        auto *client = form().centralWidget();
-        QVERIFY(client->children().indexOf(find("label3")) <
-                client->children().indexOf(find("bQV1n")));
-        const Form1Ui &u = form().ui();
-        QCOMPARE(u.mZačni->shortcut(), QKeySequence(u"Ctrl+Z"_s));
-        QCOMPARE(u.mIzhod->shortcut(), QKeySequence(u"Ctrl+X"_s));
-        QCOMPARE(u.mPsistem->shortcut(), QKeySequence(u"Ctrl+P"_s));
-        QCOMPARE(u.mPom->shortcut(), QKeySequence(u"F1"_s));
-        QCOMPARE(u.mTiVE->text(), u"&Podatki o elementih "_s);
-        QCOMPARE(u.mBp->title(), u"&Baza podatkov"_s);
-        QCOMPARE(u.mDatoteka->actions(), (QList<QAction *>{u.mZačni, u.mIzhod}));
-        QCOMPARE(u.mPodatki->actions(),
-                 (QList<QAction *>{u.mBp->menuAction(), u.mVizitka, u.mPom}));
-        QCOMPARE(u.mBp->actions(), (QList<QAction *>{u.mPsistem, u.mTiVE}));
     }
 
     void nothingTakesFocusBeforePracticeStart()

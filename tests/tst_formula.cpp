@@ -450,15 +450,5 @@ void FormulaPanelTest::countersStayAtTheirLimit()
     QCOMPARE(s.formulaWrong, qint16(32767));
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        FormulaPanelTest panel;
-        status |= QTest::qExec(&panel, argc, argv);
-    }
-    return status;
-}
-
+QTEST_MAIN(FormulaPanelTest)
 #include "tst_formula.moc"

@@ -4,9 +4,9 @@
 
 #include "app/MainWindowTable.h"
 #include "formula/FormulaPanel.h"
-#include "shells/ShellPanel.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "shells/ShellPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,8 +15,7 @@
 
 using platform::control;
 
-Form1::Form1(PracticeState &state, Random &random, const Clock &clock,
-             QWidget *parent)
+Form1::Form1(PracticeState &state, Random &random, const Clock &clock, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_random(random), m_clock(clock),
       m_windows(std::make_unique<WindowHost>(state))
 {
@@ -95,8 +94,8 @@ void Form1::buildMenus()
     platform::Controls made;
     for (const MenuRow &row : mainWindowMenus()) {
         const QString caption = QString::fromUtf8(row.caption);
-        QMenu *in = row.menu ? qobject_cast<QMenu *>(made.value(QString::fromUtf8(row.menu)))
-                             : nullptr;
+        QMenu *in =
+            row.menu ? qobject_cast<QMenu *>(made.value(QString::fromUtf8(row.menu))) : nullptr;
         QObject *item = nullptr;
         if (row.isMenu) {
             item = in ? in->addMenu(caption) : menuBar()->addMenu(caption);
@@ -194,8 +193,8 @@ void Form1::showTaskTypeChooser()
     m_ui.bQV1n->setVisible(true);
     m_ui.bQV1ipkf->setEnabled(true);
     m_ui.bQV1dekr->setEnabled(true);
-    for (platform::Shape *s : {m_ui.Shape18, m_ui.Shape19, m_ui.Shape20, m_ui.Shape21,
-                               m_ui.Shape22, m_ui.Shape23})
+    for (platform::Shape *s :
+         {m_ui.Shape18, m_ui.Shape19, m_ui.Shape20, m_ui.Shape21, m_ui.Shape22, m_ui.Shape23})
         s->setVisible(true);
 }
 

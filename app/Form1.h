@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Form1Ui.h"
-#include "practice/PracticeState.h"
 #include "app/WindowHost.h"
 #include "practice/Clock.h"
+#include "practice/PracticeState.h"
 #include "practice/Random.h"
 
 class FormulaPanel;
@@ -17,8 +17,7 @@ class ShellPanel;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(PracticeState &state, Random &random, const Clock &clock,
-          QWidget *parent = nullptr);
+    Form1(PracticeState &state, Random &random, const Clock &clock, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The controls are built when the window is first needed: shown, driven or asked for.

@@ -9,8 +9,8 @@
 // A menu of the menu bar, or a command in a menu.
 struct MenuRow {
     const char *name = nullptr;
-    const char *caption = "";     // UTF-8
-    const char *menu = nullptr;   // the menu it is in; nullptr: the menu bar
+    const char *caption = "";      // UTF-8
+    const char *menu = nullptr;    // the menu it is in; nullptr: the menu bar
     QKeyCombination shortcut = {}; // Qt::Key_unknown: none
     bool isMenu = false;
 };

@@ -2,8 +2,8 @@
 
 #include "app/Form2.h"
 #include "app/Form4.h"
-#include "practice/PracticeState.h"
 #include "platform/WindowSlot.h"
+#include "practice/PracticeState.h"
 #include "reference/ElementDataWindow.h"
 #include "reference/HelpIndexWindow.h"
 #include "reference/HelpPageWindow.h"

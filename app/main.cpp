@@ -1,7 +1,7 @@
 #include "app/Form1.h"
-#include "practice/PracticeState.h"
 #include "platform/Fonts.h"
 #include "practice/Clock.h"
+#include "practice/PracticeState.h"
 #include "practice/Random.h"
 
 #include <QApplication>

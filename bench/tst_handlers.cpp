@@ -1,8 +1,8 @@
 // How long the handlers take on the real windows, through QBENCHMARK.
 #include "app/Form1.h"
-#include "practice/PracticeState.h"
 #include "formula/FormulaPanel.h"
 #include "practice/Clock.h"
+#include "practice/PracticeState.h"
 #include "practice/Random.h"
 #include "results/ResultsWindow.h"
 #include "shells/LocationWindow.h"
@@ -35,7 +35,8 @@ private slots:
 
     void drawFormulaTask()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_form->formulaPanel().drawFormulaTask();
         }
     }
@@ -45,13 +46,15 @@ private slots:
         m_form->ui().Option1->click();
         m_form->ui().tSAE1x->setText(u"1"_s);
         m_form->ui().tSAE2x->setText(u"2"_s);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_form->formulaPanel().checkFormulaAnswer();
         }
     }
     void drawShellTask()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_form->shellPanel().drawShellTask();
         }
     }
@@ -59,7 +62,8 @@ private slots:
     {
         m_form->shellPanel().drawShellTask();
         m_form->ui().tQV1re->setText(m_state.expectedShells);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_form->shellPanel().checkShellAnswer();
         }
     }
@@ -67,7 +71,8 @@ private slots:
     {
         m_form->shellPanel().drawShellTask();
         ResultsWindow results(m_state);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             results.computeResults();
         }
     }
@@ -75,7 +80,8 @@ private slots:
     {
         m_form->shellPanel().drawShellTask();
         LocationWindow location(m_state);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             location.markElementLocation();
         }
     }

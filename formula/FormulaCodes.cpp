@@ -11,6 +11,7 @@ struct Element {
     qint16 charge;
 };
 
+// clang-format off
 // Indexed by first code - 100.
 constexpr std::array<Element, firstMax - firstMin + 1> elements{{
     {u"Li", 1},  // 100
@@ -53,6 +54,7 @@ constexpr std::array<Element, firstMax - firstMin + 1> elements{{
     {u"I", -1},  // 137, second 152
     {u"H", 1},   // 138
 }};
+// clang-format on
 
 const Element *find(qint16 code)
 {

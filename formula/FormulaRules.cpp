@@ -1,8 +1,8 @@
 #include "formula/FormulaRules.h"
 
-#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaCodes.h"
+#include "practice/PracticeState.h"
 
 #include <array>
 #include <initializer_list>

@@ -25,7 +25,10 @@
 // its name, and `members`, every member with its name.
 #define DRILL_UI_MEMBERS(LIST)                                                                     \
     LIST(DRILL_UI_MEMBER)                                                                          \
-    void bind(const ::platform::Controls &made) { LIST(DRILL_UI_BIND) }                            \
+    void bind(const ::platform::Controls &made)                                                    \
+    {                                                                                              \
+        LIST(DRILL_UI_BIND)                                                                        \
+    }                                                                                              \
     void addMembers(std::vector<std::pair<const char *, QObject *>> &all) const                    \
     {                                                                                              \
         all.insert(all.end(), {LIST(DRILL_UI_ENTRY)});                                             \

@@ -43,9 +43,9 @@ void Shape::paintEvent(QPaintEvent *)
     const qreal w = m_borderWidth;
     const QRectF inner = box.adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.setRenderHint(QPainter::Antialiasing, m_kind == Kind::Circle);
-    p.setPen(m_borderWidth > 0 ? QPen(toQColor(m_borderColor), w, Qt::SolidLine, Qt::SquareCap,
-                                      Qt::MiterJoin)
-                               : QPen(Qt::NoPen));
+    p.setPen(m_borderWidth > 0
+                 ? QPen(toQColor(m_borderColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                 : QPen(Qt::NoPen));
     p.setBrush(m_fill ? QBrush(toQColor(*m_fill)) : QBrush(Qt::NoBrush));
     const QRectF target = m_borderWidth > 0 ? inner : box;
     if (m_kind == Kind::Circle)

@@ -11,8 +11,7 @@ namespace platform {
 // loaded (the constructor is its Load), then shows, raises and activates the one instance. The
 // window's own buttons only hide it; the frame's close box destroys it, so the next show loads
 // it afresh.
-template <class W>
-class WindowSlot {
+template <class W> class WindowSlot {
 public:
     using Factory = std::function<W *()>;
 

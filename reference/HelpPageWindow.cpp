@@ -19,6 +19,7 @@ struct PageRow {
     const char *bitmap;
 };
 
+// clang-format off
 // In the order of HelpPage.
 const PageRow pages[] = {
     {HelpPage::Interface, "Form7", "POMOČ - F1 : Programski vmesnik", {795, 675, 10290, 7500},
@@ -30,6 +31,7 @@ const PageRow pages[] = {
     {HelpPage::Database, "Form10", "POMOČ - F1 : Baza podatkov", {1710, 1695, 8910, 3120},
      {0, 120, 10500, 3000}, ":/assets/help-database.bmp"},
 };
+// clang-format on
 
 const PageRow &rowOf(HelpPage page)
 {

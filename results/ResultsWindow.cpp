@@ -2,9 +2,9 @@
 
 #include "platform/WindowPlace.h"
 
-#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
+#include "practice/PracticeState.h"
 #include "results/Grading.h"
 #include "results/ResultsWindowTable.h"
 

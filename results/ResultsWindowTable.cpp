@@ -19,26 +19,24 @@ constexpr FontSpec bold(qreal points)
 
 constexpr ControlRow text(Place place, const char *caption, Rgb fore, qreal points)
 {
-    return ControlRow{
-        .kind = Kind::Label, .place = place, .caption = caption, .fore = fore,
-        .font = bold(points)};
+    return ControlRow{.kind = Kind::Label,
+                      .place = place,
+                      .caption = caption,
+                      .fore = fore,
+                      .font = bold(points)};
 }
 
 // A label that shows a value: empty at design, on a background of its own.
 constexpr ControlRow value(Place place, Rgb back, FontSpec font)
 {
-    return ControlRow{.kind = Kind::Label,
-                      .place = place,
-                      .back = back,
-                      .fore = yellow,
-                      .font = font};
+    return ControlRow{
+        .kind = Kind::Label, .place = place, .back = back, .fore = yellow, .font = font};
 }
 
 // Fill and border in one colour.
 constexpr ControlRow piece(Kind kind, Place place, Rgb colour)
 {
-    return ControlRow{
-        .kind = kind, .place = place, .back = colour, .fore = colour};
+    return ControlRow{.kind = kind, .place = place, .back = colour, .fore = colour};
 }
 
 constexpr Kind box = Kind::Rectangle;

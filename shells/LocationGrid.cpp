@@ -29,6 +29,7 @@ constexpr GridLabel longSymbol(const char *name, int column, const char *caption
     return cell(name, 7, column, caption, lilac, full, full, GridFont::SmallSerif);
 }
 
+// clang-format off
 constexpr GridLabel grid[] = {
     // name, row, column, caption, design colour, width, height
     cell("Label1", 1, 1, "H", pink, narrow),
@@ -119,9 +120,11 @@ constexpr GridLabel grid[] = {
     longSymbol("Label46", 8, "Uno"),
     longSymbol("Label50", 9, "Une"),
 };
+// clang-format on
 
 static_assert(std::size(grid) == 81);
 
+// clang-format off
 constexpr LocatedElement located[] = {
     {"Label1", sBlock},  // 1 H
     {"Label2", sBlock},  // 2 Li
@@ -178,14 +181,21 @@ constexpr LocatedElement located[] = {
     {"Label76", pBlock}, // 53 Xe
     {"Label73", pBlock}, // 54 Rn
 };
+// clang-format on
 
 static_assert(std::size(located) == shellTableSize);
 
 } // namespace
 
-std::span<const GridLabel> locationGrid() { return grid; }
+std::span<const GridLabel> locationGrid()
+{
+    return grid;
+}
 
-std::span<const LocatedElement> locationIndex() { return located; }
+std::span<const LocatedElement> locationIndex()
+{
+    return located;
+}
 
 std::array<LabelColour, shellTableSize> elementLocationColours(qint16 shellElementIndex)
 {

@@ -44,8 +44,14 @@ std::span<const GridLabel> locationGrid();
 std::span<const LocatedElement> locationIndex();
 
 // Twips from the window's client area to a cell's top-left corner; cells are 240 twips apart.
-constexpr int gridLeft(int column) { return 600 + 240 * (column - 1); }
-constexpr int gridTop(int row) { return 240 + 240 * (row - 1); }
+constexpr int gridLeft(int column)
+{
+    return 600 + 240 * (column - 1);
+}
+constexpr int gridTop(int row)
+{
+    return 240 + 240 * (row - 1);
+}
 
 // The backgrounds of the 54 labels of the shell table's elements once `shellElementIndex` is
 // marked: each takes its block colour, then the current element's turns red. An index outside

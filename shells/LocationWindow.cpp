@@ -2,9 +2,9 @@
 
 #include "platform/WindowPlace.h"
 
-#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
+#include "practice/PracticeState.h"
 #include "shells/LocationGrid.h"
 
 #include <QLabel>
@@ -21,15 +21,14 @@ std::vector<ControlRow> locationWindowControls()
 {
     std::vector<ControlRow> rows{FORM6_CONTROLS(DRILL_CONTROL_ROW)};
     for (const GridLabel &cell : locationGrid()) {
-        rows.push_back({.name = cell.name,
-                        .kind = Kind::Label,
-                        .place = {gridLeft(cell.column), gridTop(cell.row), cell.width,
-                                  cell.height},
-                        .caption = cell.caption,
-                        .back = cell.design,
-                        .font = cell.font == GridFont::SmallSerif
-                                    ? platform::FontSpec{"MS Serif", 6.75, 400}
-                                    : platform::FontSpec{}});
+        rows.push_back(
+            {.name = cell.name,
+             .kind = Kind::Label,
+             .place = {gridLeft(cell.column), gridTop(cell.row), cell.width, cell.height},
+             .caption = cell.caption,
+             .back = cell.design,
+             .font = cell.font == GridFont::SmallSerif ? platform::FontSpec{"MS Serif", 6.75, 400}
+                                                       : platform::FontSpec{}});
     }
     return rows;
 }

@@ -23,8 +23,8 @@ void ShellPanel::openShellPanel()
 {
     m_ui.bQV1n->setEnabled(false);
     m_ui.Shape2->setBorderColor(platform::rgb(0, 0, 200));
-    for (platform::Shape *piece : {m_ui.Shape9, m_ui.Shape10, m_ui.Shape11, m_ui.Shape12,
-                                   m_ui.Shape13})
+    for (platform::Shape *piece :
+         {m_ui.Shape9, m_ui.Shape10, m_ui.Shape11, m_ui.Shape12, m_ui.Shape13})
         piece->show();
     m_ui.bQV1ne->show();
     // Before the first draw the check button stays disabled.
@@ -73,4 +73,7 @@ void ShellPanel::checkShellAnswer()
     }
 }
 
-void ShellPanel::showLocationWindow() { m_locationWindow.show(); }
+void ShellPanel::showLocationWindow()
+{
+    m_locationWindow.show();
+}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/WindowSlot.h"
-#include "shells/ShellPanelUi.h"
 #include "shells/LocationWindow.h"
+#include "shells/ShellPanelUi.h"
 
 #include <QObject>
 

@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 constexpr ShellEntry entries[] = {
     // H, then the group 1 and group 2 metals period by period
     {u"H", u"1"},
@@ -65,12 +66,16 @@ constexpr ShellEntry entries[] = {
     {u"Xe", u"2, 8, 18, 18, 8"},
     {u"Rn", u"2, 8, 18, 32, 18, 8"},
 };
+// clang-format on
 
 static_assert(std::size(entries) == shellTableSize);
 
 } // namespace
 
-std::span<const ShellEntry> shellTable() { return entries; }
+std::span<const ShellEntry> shellTable()
+{
+    return entries;
+}
 
 const ShellEntry &shellEntry(qint16 index)
 {

@@ -1,4 +1,6 @@
 // The rules, tables and draws of the core, without a window or a GUI application.
+#include "FormulaScript.h"
+#include "TestDoubles.h"
 #include "formula/BondType.h"
 #include "formula/FormulaCodes.h"
 #include "formula/FormulaDraw.h"
@@ -11,8 +13,6 @@
 #include "shells/LocationGrid.h"
 #include "shells/ShellRules.h"
 #include "shells/ShellTable.h"
-#include "FormulaScript.h"
-#include "TestDoubles.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -587,7 +587,10 @@ namespace {
 
 const float largestBelowOne = 1.0f - std::ldexp(1.0f, -24);
 
-platform::Rgb colour(int r, int g, int b) { return platform::Rgb{r, g, b}; }
+platform::Rgb colour(int r, int g, int b)
+{
+    return platform::Rgb{r, g, b};
+}
 
 platform::Rgb blockColour(qint16 index)
 {
@@ -745,8 +748,8 @@ void ShellCoreTest::gridLayout()
 
         const bool he = name == u"Label66"_s;
         const platform::Rgb expected = label.column <= 2 || he ? colour(255, 192, 192)
-                                : label.column <= 12    ? colour(192, 192, 255)
-                                                        : colour(255, 255, 192);
+                                       : label.column <= 12    ? colour(192, 192, 255)
+                                                               : colour(255, 255, 192);
         QCOMPARE((label.design), expected);
     }
     QSet<QString> numbered;

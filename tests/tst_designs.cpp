@@ -1,9 +1,9 @@
 // Every window's look at load, and each window's tab order, against tables of our own.
 #include "app/Form1.h"
-#include "practice/PracticeState.h"
 #include "platform/Rgb.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
+#include "practice/PracticeState.h"
 #include "shells/LocationGrid.h"
 #include "shells/LocationWindow.h"
 

@@ -1,6 +1,6 @@
-#include "practice/PracticeState.h"
 #include "app/WindowHost.h"
 #include "platform/WindowSlot.h"
+#include "practice/PracticeState.h"
 #include "reference/ElementDataWindow.h"
 #include "reference/HelpIndexWindow.h"
 #include "reference/HelpPageWindow.h"
@@ -66,8 +66,7 @@ QList<QWidget *> shownWindowsTitled(const QString &title)
     return found;
 }
 
-template <class W>
-W *child(QWidget *window, const QString &name)
+template <class W> W *child(QWidget *window, const QString &name)
 {
     auto *w = window->findChild<W *>(name);
     if (!w)

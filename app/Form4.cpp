@@ -35,6 +35,9 @@ Form4::Form4(PracticeState &state, QWidget *parent) : QWidget(parent), m_state(s
     ui.Label2 = platform::control<QLabel>(c, "Label2");
     ui.txtTPpr = platform::control<QLineEdit>(c, "txtTPpr");
     ui.bTPok = platform::control<QPushButton>(c, "bTPok");
+    // A screen reader names each box by the label beside it, not by the frame's caption.
+    ui.Label1->setBuddy(ui.txtTPime);
+    ui.Label2->setBuddy(ui.txtTPpr);
     setTabOrder(ui.bTPok, ui.txtTPime);
     setTabOrder(ui.txtTPime, ui.txtTPpr);
     ui.bTPok->setFocus();

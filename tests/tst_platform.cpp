@@ -3,9 +3,11 @@
 #include "platform/Rgb.h"
 #include "platform/Twips.h"
 #include "platform/RtfReader.h"
+#include "platform/TextBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryFile>
@@ -147,6 +149,8 @@ private slots:
     void malformed();
     void viewOpensAtTop_data();
     void viewOpensAtTop();
+    void limitKeepsWholeCharacters_data();
+    void limitKeepsWholeCharacters();
 
 private:
     QPointer<QWidget> m_window;
@@ -465,6 +469,67 @@ void TestPlatform::viewOpensAtTop()
 
     QTest::keyClick(view, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void TestPlatform::limitKeepsWholeCharacters_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("atStart"); // the cursor before the text, else after it
+    QTest::addColumn<QString>("how");  // pasted, typed or set from code
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("after");
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString thirteen(13, u'a');
+    QTest::newRow("pair fits a charge box")
+        << 2 << QString() << false << QStringLiteral("paste") << smile << smile;
+    QTest::newRow("pair cut after a digit")
+        << 2 << QStringLiteral("1") << false << QStringLiteral("paste") << smile
+        << QStringLiteral("1");
+    QTest::newRow("pair cut before a digit")
+        << 2 << QStringLiteral("1") << true << QStringLiteral("paste") << smile + u'x'
+        << QStringLiteral("1");
+    QTest::newRow("pair cut after a pasted digit")
+        << 2 << QString() << false << QStringLiteral("paste") << u'1' + smile
+        << QStringLiteral("1");
+    QTest::newRow("pair typed into a full box")
+        << 2 << QStringLiteral("1") << false << QStringLiteral("type") << smile
+        << QStringLiteral("1");
+    QTest::newRow("shell box, pair at the limit")
+        << 21 << QStringLiteral("2, 8, 8") << false << QStringLiteral("paste")
+        << thirteen + smile + u'x' << QStringLiteral("2, 8, 8") + thirteen;
+    QTest::newRow("shell box, whole pairs kept")
+        << 21 << QStringLiteral("2, 8") << false << QStringLiteral("paste")
+        << smile + smile + u'a' << QStringLiteral("2, 8") + smile + smile + u'a';
+    QTest::newRow("set from code") << 2 << QString() << false << QStringLiteral("set")
+                                   << u'1' + smile << QStringLiteral("1");
+}
+
+void TestPlatform::limitKeepsWholeCharacters()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, before);
+    QFETCH(bool, atStart);
+    QFETCH(QString, how);
+    QFETCH(QString, added);
+    QFETCH(QString, after);
+    m_window = new QWidget;
+    for (bool multiLine : {true, false}) {
+        auto *box = new platform::TextBox(multiLine, m_window);
+        box->setMaxLength(limit);
+        box->setText(before);
+        box->setCursorPosition(atStart ? 0 : int(before.size()));
+        if (how == u"paste") {
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == u"type") {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, added, Qt::NoModifier);
+        } else {
+            box->setText(added);
+        }
+        QCOMPARE(box->text(), after);
+        QVERIFY(box->cursorPosition() <= box->text().size());
+    }
 }
 
 QTEST_MAIN(TestPlatform)

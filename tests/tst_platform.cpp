@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/RtfReader.h"
 #include "platform/TextBox.h"
+#include "platform/WrapButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -151,6 +153,8 @@ private slots:
     void viewOpensAtTop();
     void limitKeepsWholeCharacters_data();
     void limitKeepsWholeCharacters();
+    void optionIndicatorFitsItsBox_data();
+    void optionIndicatorFitsItsBox();
 
 private:
     QPointer<QWidget> m_window;
@@ -529,6 +533,38 @@ void TestPlatform::limitKeepsWholeCharacters()
         }
         QCOMPARE(box->text(), after);
         QVERIFY(box->cursorPosition() <= box->text().size());
+    }
+}
+
+void TestPlatform::optionIndicatorFitsItsBox_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("lower than the indicator (Ionska vez)") << QSize(89, 13);
+    QTest::newRow("two lines (Kovalentna polarna vez)") << QSize(97, 25);
+}
+
+void TestPlatform::optionIndicatorFitsItsBox()
+{
+    QFETCH(QSize, box);
+    m_window = new QWidget;
+    auto *option = new platform::WrapOption(QStringLiteral("Ionska vez"), m_window);
+    option->setGeometry(QRect(QPoint(0, 0), box));
+    // The fault shows only where the style's indicator is taller than the lowest box.
+    QVERIFY(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option) >
+            13);
+    for (bool selected : {false, true}) {
+        option->setChecked(selected);
+        const QImage image = option->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        // The indicator's outline: what differs from the background left of the caption.
+        QRect outline;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 16; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(background) - 40)
+                    outline |= QRect(x, y, 1, 1);
+        QVERIFY(!outline.isEmpty());
+        // A round outline cut off at the bottom is wider than it is high.
+        QCOMPARE(outline.height(), outline.width());
     }
 }
 

@@ -18,6 +18,9 @@ Form4::Form4(PracticeState &state, QWidget *parent) : QWidget(parent), m_state(s
     setWindowTitle(QStringLiteral("TVOJI PODATKI"));
     platform::placeWindow(this, {3270, 2565, 4320, 4215});
     ui.bind(platform::createControls(this, controls));
+    // A screen reader names each box by the label beside it, not by the frame's caption.
+    ui.Label1->setBuddy(ui.txtTPime);
+    ui.Label2->setBuddy(ui.txtTPpr);
     setTabOrder(ui.bTPok, ui.txtTPime);
     setTabOrder(ui.txtTPime, ui.txtTPpr);
     ui.bTPok->setFocus();

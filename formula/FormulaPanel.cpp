@@ -5,6 +5,7 @@
 #include "formula/FormulaDraw.h"
 #include "formula/FormulaRules.h"
 #include "platform/Rgb.h"
+#include "platform/WrapButton.h"
 
 FormulaPanel::FormulaPanel(const FormulaPanelUi &ui, PracticeState &state, Random &random,
                            const Clock &clock, QObject *parent)
@@ -15,9 +16,15 @@ FormulaPanel::FormulaPanel(const FormulaPanelUi &ui, PracticeState &state, Rando
 void FormulaPanel::connectControls()
 {
     connect(m_ui.bQV1ipkf, &QPushButton::clicked, this, &FormulaPanel::openFormulaPanel);
-    connect(m_ui.Option1, &QRadioButton::clicked, this, &FormulaPanel::chooseIonicBond);
-    connect(m_ui.Option2, &QRadioButton::clicked, this, &FormulaPanel::choosePolarBond);
-    connect(m_ui.Option3, &QRadioButton::clicked, this, &FormulaPanel::chooseNonpolarBond);
+    // Not on clicked alone: what the student sees selected is what the check judges, also when
+    // a screen reader selected it.
+    using platform::OptionChoice;
+    connect(new OptionChoice(m_ui.Option1), &OptionChoice::chosen, this,
+            &FormulaPanel::chooseIonicBond);
+    connect(new OptionChoice(m_ui.Option2), &OptionChoice::chosen, this,
+            &FormulaPanel::choosePolarBond);
+    connect(new OptionChoice(m_ui.Option3), &OptionChoice::chosen, this,
+            &FormulaPanel::chooseNonpolarBond);
     connect(m_ui.bQV1n, &QPushButton::clicked, this, &FormulaPanel::showHint);
     connect(m_ui.bQV1nf, &QPushButton::clicked, this, &FormulaPanel::drawFormulaTask);
     connect(m_ui.bQV1pr, &QPushButton::clicked, this, &FormulaPanel::checkFormulaAnswer);

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <limits>
-
 namespace platform {
 
 QFont fontFor(const FontSpec &spec, const QFont &base)
@@ -47,7 +45,10 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     case Kind::TextBox:
     case Kind::MultiLineBox: {
         auto *box = new TextBox(row.kind == Kind::MultiLineBox, parent);
-        box->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
+        // Without a limit of its own a box keeps the toolkit's, 32767: far above any name, and
+        // a pasted megabyte cannot stall the program.
+        if (row.maxLength > 0)
+            box->setMaxLength(row.maxLength);
         return box;
     }
     case Kind::Option:

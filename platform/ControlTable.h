@@ -43,7 +43,7 @@ struct ControlRow {
     std::optional<Rgb> fore = {}; // text colour, shape border colour
     FontSpec font = {};
     int borderWidth = 1; // shapes; 0 draws no border
-    int maxLength = 0;   // text boxes; 0 is no limit
+    int maxLength = 0;   // text boxes; 0 keeps the toolkit's limit of 32767
     bool hidden = false;
     bool disabled = false;
     const char *picture = nullptr; // resource path of a picture's bitmap or a document

@@ -5,7 +5,8 @@
 namespace platform {
 
 // A text box. A multi-line box takes Enter as a line break (counting towards its length
-// limit, like any character) instead of passing it on.
+// limit, like any character) instead of passing it on. A length limit never leaves half a
+// character: a pair of surrogates that it would cut in two is dropped whole.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

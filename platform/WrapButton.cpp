@@ -1,5 +1,6 @@
 #include "platform/WrapButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,6 +28,18 @@ void WrapButton::paintEvent(QPaintEvent *)
     }
 }
 
+void WrapButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        // A held key presses once, as a held Space does.
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 WrapOption::WrapOption(const QString &text, QWidget *parent) : QRadioButton(text, parent) {}
 
 void WrapOption::focusInEvent(QFocusEvent *event)
@@ -43,7 +56,11 @@ void WrapOption::paintEvent(QPaintEvent *)
     const QString caption = option.text;
     option.text.clear();
     option.state &= ~QStyle::State_HasFocus;
-    p.drawControl(QStyle::CE_RadioButton, option);
+    option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    // A box lower than the style's indicator gets one of its own height rather than one cut off.
+    if (option.rect.height() > height())
+        option.rect = QRect(option.rect.left(), 0, height(), height());
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
     QStyleOptionButton withText;
     initStyleOption(&withText);
     QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &withText, this);
@@ -59,6 +76,21 @@ void WrapOption::paintEvent(QPaintEvent *)
                                                   caption);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+OptionChoice::OptionChoice(QAbstractButton *option) : QObject(option)
+{
+    connect(option, &QAbstractButton::pressed, this,
+            [this, option] { m_selectedAtPress = option->isChecked(); });
+    connect(option, &QAbstractButton::toggled, this, [this](bool selected) {
+        if (selected)
+            emit chosen();
+    });
+    // A click that selects the option has been reported by its toggle already.
+    connect(option, &QAbstractButton::clicked, this, [this] {
+        if (m_selectedAtPress)
+            emit chosen();
+    });
 }
 
 } // namespace platform

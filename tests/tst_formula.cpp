@@ -9,10 +9,13 @@
 #include "platform/ControlTable.h"
 #include "platform/Rgb.h"
 #include "platform/Shape.h"
+#include "platform/WrapButton.h"
 
 #include "FormulaScript.h"
 #include "TestDoubles.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QHash>
 #include <QMap>
@@ -114,6 +117,8 @@ private slots:
     void newTaskFollowsTheScreenRules();
     void newTaskKeepsAnswerFieldsAndPick();
     void chargeBoxesFollowTheOptions();
+    void everyWayOfSelectingChoosesTheBond_data();
+    void everyWayOfSelectingChoosesTheBond();
     void hintAlternates();
     void check_data();
     void check();
@@ -311,6 +316,79 @@ void FormulaPanelTest::chargeBoxesFollowTheOptions()
     QVERIFY(find<QRadioButton>("Option3")->isChecked());
     QVERIFY(enabled("tNE1x"));
     QVERIFY(enabled("tNE2x"));
+}
+
+void FormulaPanelTest::everyWayOfSelectingChoosesTheBond_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("screen reader's Toggle") << u"toggle"_s;
+    QTest::newRow("mouse") << u"mouse"_s;
+    QTest::newRow("Space") << u"space"_s;
+}
+
+void FormulaPanelTest::everyWayOfSelectingChoosesTheBond()
+{
+    QFETCH(QString, way);
+    const auto select = [&](const char *name) {
+        auto *option = find<QRadioButton>(name);
+        if (way == u"toggle"_s) {
+            QAccessibleActionInterface *actions =
+                QAccessible::queryAccessibleInterface(option)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (way == u"mouse"_s) {
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        } else {
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Space);
+        }
+        QVERIFY2(option->isChecked(), name);
+    };
+    int runs = 0;
+    for (const char *name : {"Option1", "Option2", "Option3"})
+        connect(find(name)->findChild<platform::OptionChoice *>(), &platform::OptionChoice::chosen,
+                this, [&runs] { ++runs; });
+
+    press("bQV1ipkf");
+    newTask(101, second(Chlorine)); // Na-Cl, ionic
+    const struct {
+        const char *option;
+        qint16 bond;
+    } picks[] = {{"Option2", BondType::Polar},
+                 {"Option1", BondType::Ionic},
+                 {"Option3", BondType::Nonpolar},
+                 {"Option1", BondType::Ionic}};
+    int expectedRuns = 0;
+    for (const auto &pick : picks) {
+        select(pick.option);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_host->state.chosenBond, pick.bond);
+        QCOMPARE(enabled("tNE1x"), pick.bond == BondType::Ionic);
+        QCOMPARE(enabled("tNE2x"), pick.bond == BondType::Ionic);
+        // Once for each selection, not once more for the click that made it.
+        QCOMPARE(runs, ++expectedRuns);
+    }
+    type("tNE1x", u"1"_s);
+    type("tNE2x", u"-1"_s);
+    type("tSAE1x", u"1"_s);
+    type("tSAE2x", u"1"_s);
+    press("bQV1pr");
+    QCOMPARE(find<QLabel>("label3")->text(), rightMessage);
+
+    // A click on the option that is selected already runs its operation again.
+    newTask(101, second(Chlorine));
+    select("Option3");
+    QVERIFY(!enabled("tNE1x"));
+    newTask(101, second(Chlorine));
+    QVERIFY(enabled("tNE1x"));
+    runs = 0;
+    press("Option3");
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_host->state.chosenBond, BondType::Nonpolar);
+    QVERIFY(!enabled("tNE1x"));
+    QVERIFY(!enabled("tNE2x"));
 }
 
 void FormulaPanelTest::hintAlternates()

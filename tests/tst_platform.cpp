@@ -3,9 +3,12 @@
 #include "platform/Rgb.h"
 #include "platform/Twips.h"
 #include "platform/RtfReader.h"
+#include "platform/TextBox.h"
+#include "platform/WrapButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryFile>
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -147,6 +151,10 @@ private slots:
     void malformed();
     void viewOpensAtTop_data();
     void viewOpensAtTop();
+    void limitKeepsWholeCharacters_data();
+    void limitKeepsWholeCharacters();
+    void optionIndicatorFitsItsBox_data();
+    void optionIndicatorFitsItsBox();
 
 private:
     QPointer<QWidget> m_window;
@@ -465,6 +473,99 @@ void TestPlatform::viewOpensAtTop()
 
     QTest::keyClick(view, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void TestPlatform::limitKeepsWholeCharacters_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("atStart"); // the cursor before the text, else after it
+    QTest::addColumn<QString>("how");  // pasted, typed or set from code
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("after");
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString thirteen(13, u'a');
+    QTest::newRow("pair fits a charge box")
+        << 2 << QString() << false << QStringLiteral("paste") << smile << smile;
+    QTest::newRow("pair cut after a digit")
+        << 2 << QStringLiteral("1") << false << QStringLiteral("paste") << smile
+        << QStringLiteral("1");
+    QTest::newRow("pair cut before a digit")
+        << 2 << QStringLiteral("1") << true << QStringLiteral("paste") << smile + u'x'
+        << QStringLiteral("1");
+    QTest::newRow("pair cut after a pasted digit")
+        << 2 << QString() << false << QStringLiteral("paste") << u'1' + smile
+        << QStringLiteral("1");
+    QTest::newRow("pair typed into a full box")
+        << 2 << QStringLiteral("1") << false << QStringLiteral("type") << smile
+        << QStringLiteral("1");
+    QTest::newRow("shell box, pair at the limit")
+        << 21 << QStringLiteral("2, 8, 8") << false << QStringLiteral("paste")
+        << thirteen + smile + u'x' << QStringLiteral("2, 8, 8") + thirteen;
+    QTest::newRow("shell box, whole pairs kept")
+        << 21 << QStringLiteral("2, 8") << false << QStringLiteral("paste")
+        << smile + smile + u'a' << QStringLiteral("2, 8") + smile + smile + u'a';
+    QTest::newRow("set from code") << 2 << QString() << false << QStringLiteral("set")
+                                   << u'1' + smile << QStringLiteral("1");
+}
+
+void TestPlatform::limitKeepsWholeCharacters()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, before);
+    QFETCH(bool, atStart);
+    QFETCH(QString, how);
+    QFETCH(QString, added);
+    QFETCH(QString, after);
+    m_window = new QWidget;
+    for (bool multiLine : {true, false}) {
+        auto *box = new platform::TextBox(multiLine, m_window);
+        box->setMaxLength(limit);
+        box->setText(before);
+        box->setCursorPosition(atStart ? 0 : int(before.size()));
+        if (how == u"paste") {
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == u"type") {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, added, Qt::NoModifier);
+        } else {
+            box->setText(added);
+        }
+        QCOMPARE(box->text(), after);
+        QVERIFY(box->cursorPosition() <= box->text().size());
+    }
+}
+
+void TestPlatform::optionIndicatorFitsItsBox_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("lower than the indicator (Ionska vez)") << QSize(89, 13);
+    QTest::newRow("two lines (Kovalentna polarna vez)") << QSize(97, 25);
+}
+
+void TestPlatform::optionIndicatorFitsItsBox()
+{
+    QFETCH(QSize, box);
+    m_window = new QWidget;
+    auto *option = new platform::WrapOption(QStringLiteral("Ionska vez"), m_window);
+    option->setGeometry(QRect(QPoint(0, 0), box));
+    // The fault shows only where the style's indicator is taller than the lowest box.
+    QVERIFY(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option) >
+            13);
+    for (bool selected : {false, true}) {
+        option->setChecked(selected);
+        const QImage image = option->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        // The indicator's outline: what differs from the background left of the caption.
+        QRect outline;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 16; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(background) - 40)
+                    outline |= QRect(x, y, 1, 1);
+        QVERIFY(!outline.isEmpty());
+        // A round outline cut off at the bottom is wider than it is high.
+        QCOMPARE(outline.height(), outline.width());
+    }
 }
 
 QTEST_MAIN(TestPlatform)

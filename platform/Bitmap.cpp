@@ -70,6 +70,11 @@ QImage decodePlain(const uchar *data, qint64 size)
 
 } // namespace
 
+QImage decodeBitmap(QByteArrayView bytes)
+{
+    return decodePlain(reinterpret_cast<const uchar *>(bytes.data()), bytes.size());
+}
+
 QImage readBitmap(const QString &path)
 {
     QFile file(path);
@@ -83,7 +88,7 @@ QImage readBitmap(const QString &path)
             return image;
     }
     const QByteArray bytes = file.readAll();
-    QImage image = decodePlain(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    QImage image = decodeBitmap(bytes);
     return image.isNull() ? QImage(path) : image;
 }
 

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -17,6 +18,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -34,6 +36,13 @@ constexpr int maxHalfPoints = 3276;
 constexpr int defaultHalfPoints = 24;
 constexpr int defaultTabTwips = 720;
 constexpr int defaultRaiseHalfPoints = 6;
+// Qt's text layout stalls for minutes on a document taller than about 2^23 pixels, and loads a
+// face for every font a document names. Reading stops where a document asks for more than this:
+// half points of line height, when every character and paragraph mark may take a line of its own
+// twice as tall as its size, and fonts, each family, size, weight and script apart. Both lie far
+// above what the program's documents need.
+constexpr qint64 maxLineHalfPoints = 2'000'000;
+constexpr qsizetype maxFonts = 64;
 
 // clang-format off
 // Code page 1250 (Central European), bytes 0x80 to 0xFF.
@@ -222,6 +231,8 @@ private:
     void applyInFontTable(QByteArrayView word, int param);
     void textByte(uchar byte);
     void appendChar(char16_t c);
+    bool fitsLine();
+    bool fitsFont(const QTextCharFormat &format);
     void flush();
     void paragraph();
     void setTabStop(int twips);
@@ -248,6 +259,10 @@ private:
     QString m_pending;
     QTextCharFormat m_pendingFormat;
     bool m_formatStale = true;
+
+    qint64 m_lineHalfPoints = 0;
+    QSet<QString> m_fontsUsed;
+    bool m_tooLarge = false;
 };
 
 Reader::Reader(const QByteArray &rtf, QTextDocument *into)
@@ -269,6 +284,8 @@ bool Reader::read()
         return finish(false);
 
     while (m_pos < m_rtf.size()) {
+        if (m_tooLarge)
+            return finish(false);
         const char c = m_rtf[m_pos];
         if (c == '{') {
             ++m_pos;
@@ -539,11 +556,33 @@ void Reader::appendChar(char16_t c)
         QTextCharFormat format = charFormat();
         if (format != m_pendingFormat) {
             flush();
+            if (!fitsFont(format))
+                return;
             m_pendingFormat = std::move(format);
         }
         m_formatStale = false;
     }
+    if (!fitsLine())
+        return;
     m_pending.append(QChar(c));
+}
+
+// Counts one more character or paragraph mark in the group's format against the document's
+// height.
+bool Reader::fitsLine()
+{
+    const CharProps &chars = group().chars;
+    m_lineHalfPoints += 2 * qint64(chars.halfPoints) + std::abs(chars.raiseHalfPoints);
+    m_tooLarge = m_tooLarge || m_lineHalfPoints > maxLineHalfPoints;
+    return !m_tooLarge;
+}
+
+bool Reader::fitsFont(const QTextCharFormat &format)
+{
+    // Qt sets raised and lowered script in a smaller face of its own.
+    m_fontsUsed.insert(format.font().key() + QString::number(format.verticalAlignment()));
+    m_tooLarge = m_tooLarge || m_fontsUsed.size() > maxFonts;
+    return !m_tooLarge;
 }
 
 void Reader::flush()
@@ -558,8 +597,11 @@ void Reader::paragraph()
 {
     flush();
     // The paragraph mark carries the character format, so an empty line has the height of its text.
+    const QTextCharFormat format = charFormat();
+    if (!fitsFont(format) || !fitsLine())
+        return;
     m_cursor.setBlockFormat(blockFormat());
-    m_cursor.setBlockCharFormat(charFormat());
+    m_cursor.setBlockCharFormat(format);
     m_cursor.insertBlock();
 }
 

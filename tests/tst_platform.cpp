@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryFile>
@@ -20,6 +21,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using platform::readRtf;
 using platform::RichTextView;
@@ -61,6 +67,35 @@ QByteArray repeated(const char *piece, int times)
 {
     return QByteArray(piece).repeated(times);
 }
+
+// Ends the whole run when what it watches takes minutes, as Qt's layout does on some documents,
+// rather than leave the test waiting for it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_woken.wait_for(lock, limit, [this] { return m_done; }))
+                  qFatal("still laying out after %lld s", static_cast<long long>(limit.count()));
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_woken.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 const QColor black(0, 0, 0);
 const QColor red(255, 0, 0);
@@ -149,6 +184,8 @@ private slots:
     void decoding();
     void malformed_data();
     void malformed();
+    void demandingDocuments_data();
+    void demandingDocuments();
     void viewOpensAtTop_data();
     void viewOpensAtTop();
     void limitKeepsWholeCharacters_data();
@@ -424,6 +461,49 @@ void TestPlatform::malformed()
     document.setTextWidth(400);
     const QSizeF size = document.documentLayout()->documentSize();
     QVERIFY(size.height() > 0);
+}
+
+void TestPlatform::demandingDocuments_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<bool>("readWhole");
+
+    QByteArray sizes = "{\\rtf1";
+    for (int halfPoints = 1; halfPoints <= 3276; ++halfPoints)
+        sizes += "\\fs" + QByteArray::number(halfPoints) + "x";
+    QByteArray families = "{\\rtf1{\\fonttbl";
+    for (int font = 0; font < 2000; ++font)
+        families += "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
+    families += "}";
+    for (int font = 0; font < 2000; ++font)
+        families += "\\f" + QByteArray::number(font) + " x";
+
+    // Past about 2^23 pixels of height Qt's layout runs for minutes.
+    QTest::newRow("tall line breaks") << "{\\rtf1\\fs3276" + repeated("\\\n", 3300) << false;
+    QTest::newRow("tall wrapped words") << "{\\rtf1\\fs3276 " + repeated("x ", 3400) + "}" << false;
+    // Each new font costs the layout a face.
+    QTest::newRow("thousands of font sizes") << sizes + "}" << false;
+    QTest::newRow("thousands of font families") << families + "}" << false;
+    QTest::newRow("ordinary text, many times the documents' length")
+        << "{\\rtf1\\fs24 " + repeated("Lorem ipsum dolor sit amet.\\par ", 600) + "}" << true;
+}
+
+void TestPlatform::demandingDocuments()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(bool, readWhole);
+
+    const Watchdog watchdog(std::chrono::seconds(20));
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument document;
+    QCOMPARE(readRtf(rtf, &document), readWhole);
+    document.setTextWidth(400);
+    const QSizeF size = document.documentLayout()->documentSize();
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
+    QVERIFY(size.height() > 0);
+    QVERIFY(size.height() < 4'000'000);
+    QVERIFY(!document.toPlainText().isEmpty());
 }
 
 void TestPlatform::viewOpensAtTop_data()

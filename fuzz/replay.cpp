@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
 namespace {
 
+// Far above what any input takes, even under the sanitizers: past it, an input hangs.
+constexpr qint64 maxMilliseconds = 10000;
+
 bool replay(const QString &path)
 {
     QFile file(path);
@@ -18,8 +22,15 @@ bool replay(const QString &path)
         return false;
     }
     const QByteArray data = file.readAll();
+    QElapsedTimer timer;
+    timer.start();
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(data.constData()),
                            std::size_t(data.size()));
+    const qint64 elapsed = timer.elapsed();
+    if (elapsed > maxMilliseconds) {
+        std::fprintf(stderr, "%s took %lld ms\n", qPrintable(path), static_cast<long long>(elapsed));
+        return false;
+    }
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "app/Form1.h"
 
-#include "platform/WindowPlace.h"
-
 #include "app/MainWindowTable.h"
 #include "formula/FormulaPanel.h"
 #include "platform/Colors.h"
-#include "platform/Fonts.h"
+#include "platform/TextBox.h"
+#include "platform/WindowPlace.h"
 #include "shells/ShellPanel.h"
 
 #include <QApplication>

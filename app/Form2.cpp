@@ -1,8 +1,7 @@
 #include "app/Form2.h"
 
-#include "platform/WindowPlace.h"
-
 #include "platform/ControlTable.h"
+#include "platform/WindowPlace.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "formula/FormulaPanel.h"
 
-#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaDraw.h"
 #include "formula/FormulaRules.h"
 #include "platform/Rgb.h"
 #include "platform/WrapButton.h"
+#include "practice/PracticeState.h"
 
 FormulaPanel::FormulaPanel(const FormulaPanelUi &ui, PracticeState &state, Random &random,
                            const Clock &clock, QObject *parent)

@@ -9,8 +9,14 @@ namespace platform {
 
 namespace {
 
-quint32 le32(const uchar *p) { return qFromLittleEndian<quint32>(p); }
-quint16 le16(const uchar *p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32(const uchar *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+quint16 le16(const uchar *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
 
 // The common case, straight from the file's bytes; a null image when the file is anything else.
 QImage decodePlain(const uchar *data, qint64 size)

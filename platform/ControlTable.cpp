@@ -68,8 +68,8 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (row.picture)
-            picture->setPixmap(
-                QPixmap::fromImage(readBitmap(QString::fromUtf8(row.picture)), Qt::NoFormatConversion));
+            picture->setPixmap(QPixmap::fromImage(readBitmap(QString::fromUtf8(row.picture)),
+                                                  Qt::NoFormatConversion));
         return picture;
     }
     }
@@ -89,8 +89,9 @@ Controls createControls(QWidget *window, std::span<const ControlRow> rows)
     Controls made;
     QList<QWidget *> beneath;
     for (const ControlRow &row : rows) {
-        QWidget *parent =
-            row.parent ? qobject_cast<QWidget *>(made.value(QString::fromUtf8(row.parent))) : window;
+        QWidget *parent = row.parent
+                              ? qobject_cast<QWidget *>(made.value(QString::fromUtf8(row.parent)))
+                              : window;
         Q_ASSERT(parent);
         QWidget *w = makeControl(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));

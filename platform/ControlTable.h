@@ -23,7 +23,7 @@ enum class Kind {
     Rectangle,
     Circle,
     Picture,
-    RichText,     // a read-only document; the row's `picture` names it
+    RichText, // a read-only document; the row's `picture` names it
 };
 
 struct FontSpec {
@@ -37,7 +37,7 @@ struct ControlRow {
     const char *name = nullptr;
     Kind kind;
     Place place;
-    const char *caption = ""; // UTF-8
+    const char *caption = "";     // UTF-8
     const char *parent = nullptr; // a frame listed above, or the window
     std::optional<Rgb> back = {}; // label background, shape fill
     std::optional<Rgb> fore = {}; // text colour, shape border colour
@@ -56,8 +56,7 @@ using Controls = QHash<QString, QObject *>;
 // The control of that name from `made`, as the kind its row gives it. A name no row has, or a
 // control of another kind, is a fault in the window's list: it stops the program at once rather
 // than leave a null pointer for a later click.
-template <class T>
-T *control(const Controls &made, const char *name)
+template <class T> T *control(const Controls &made, const char *name)
 {
     auto *w = qobject_cast<T *>(made.value(QString::fromUtf8(name)));
     if (!w)

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -23,36 +22,6 @@ void prepareLook(QApplication &app)
     QFont base(QStringLiteral("Liberation Sans"));
     base.setPointSizeF(8.25);
     app.setFont(base);
-}
-
-namespace {
-
-class AcceleratorPass : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-            if (mods == Qt::ControlModifier &&
-                (key->key() == Qt::Key_Z || key->key() == Qt::Key_X || key->key() == Qt::Key_P)) {
-                // Left unaccepted, the event goes on to the window's shortcuts.
-                event->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-void passAcceleratorsThrough(QWidget *box)
-{
-    box->installEventFilter(new AcceleratorPass(box));
 }
 
 } // namespace platform

@@ -7,6 +7,36 @@ namespace platform {
 
 namespace {
 
+class AcceleratorPass : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+            if (mods == Qt::ControlModifier &&
+                (key->key() == Qt::Key_Z || key->key() == Qt::Key_X || key->key() == Qt::Key_P)) {
+                // Left unaccepted, the event goes on to the window's shortcuts.
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void passAcceleratorsThrough(QWidget *box)
+{
+    box->installEventFilter(new AcceleratorPass(box));
+}
+
+namespace {
+
 bool isLoneSurrogate(const QString &text, qsizetype i)
 {
     const QChar c = text.at(i);

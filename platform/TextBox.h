@@ -20,4 +20,7 @@ private:
     bool m_multiLine;
 };
 
+// Lets the window's accelerators through a text box that would take them as undo or cut.
+void passAcceleratorsThrough(QWidget *box);
+
 } // namespace platform

@@ -71,9 +71,8 @@ void WrapOption::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = p.fontMetrics().boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter |
-                                                                Qt::TextWordWrap,
-                                                  caption);
+        focus.rect = p.fontMetrics().boundingRect(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

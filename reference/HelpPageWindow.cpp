@@ -1,8 +1,7 @@
 #include "reference/HelpPageWindow.h"
 
-#include "platform/WindowPlace.h"
-
 #include "platform/ControlTable.h"
+#include "platform/WindowPlace.h"
 
 #include <array>
 

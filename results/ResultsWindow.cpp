@@ -1,9 +1,8 @@
 #include "results/ResultsWindow.h"
 
-#include "platform/WindowPlace.h"
-
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
+#include "platform/WindowPlace.h"
 #include "practice/PracticeState.h"
 #include "results/Grading.h"
 #include "results/ResultsWindowTable.h"

@@ -1,9 +1,8 @@
 #include "shells/LocationWindow.h"
 
-#include "platform/WindowPlace.h"
-
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
+#include "platform/WindowPlace.h"
 #include "practice/PracticeState.h"
 #include "shells/LocationGrid.h"
 

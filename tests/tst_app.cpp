@@ -2,10 +2,10 @@
 #include "app/Form2.h"
 #include "app/Form4.h"
 #include "formula/FormulaPanel.h"
-#include "shells/ShellPanel.h"
-#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/Shape.h"
+#include "practice/PracticeState.h"
+#include "shells/ShellPanel.h"
 
 #include "TestDoubles.h"
 
@@ -56,8 +56,7 @@ private:
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
-    template <class T = QWidget>
-    T *find(const char *name)
+    template <class T = QWidget> T *find(const char *name)
     {
         m_form->ui();
         auto *w = m_form->findChild<T *>(QString::fromUtf8(name));
@@ -94,15 +93,14 @@ private slots:
     {
         const PracticeState fresh;
         QVERIFY(fresh.studentFirstName.isEmpty() && fresh.studentSurname.isEmpty() &&
-                fresh.taskText.isEmpty() && fresh.hintText.isEmpty() &&
-                fresh.spareText.isEmpty() && fresh.expectedShells.isEmpty());
-        const qint16 numbers[] = {fresh.expectedBond,   fresh.chosenBond,     fresh.element1Code,
-                                  fresh.element2Code,   fresh.element1Charge, fresh.element2Charge,
-                                  fresh.ruleCount1,     fresh.ruleCount2,     fresh.enteredCharge1,
-                                  fresh.enteredCharge2, fresh.enteredCount1,  fresh.enteredCount2,
-                                  fresh.shellElementIndex, fresh.formulaTasks, fresh.formulaRight,
-                                  fresh.formulaWrong,   fresh.shellTasks,     fresh.shellRight,
-                                  fresh.shellWrong,     fresh.scorePercent};
+                fresh.taskText.isEmpty() && fresh.hintText.isEmpty() && fresh.spareText.isEmpty() &&
+                fresh.expectedShells.isEmpty());
+        const qint16 numbers[] = {
+            fresh.expectedBond,      fresh.chosenBond,     fresh.element1Code,  fresh.element2Code,
+            fresh.element1Charge,    fresh.element2Charge, fresh.ruleCount1,    fresh.ruleCount2,
+            fresh.enteredCharge1,    fresh.enteredCharge2, fresh.enteredCount1, fresh.enteredCount2,
+            fresh.shellElementIndex, fresh.formulaTasks,   fresh.formulaRight,  fresh.formulaWrong,
+            fresh.shellTasks,        fresh.shellRight,     fresh.shellWrong,    fresh.scorePercent};
         for (qint16 n : numbers)
             QCOMPARE(n, qint16(0));
     }
@@ -208,7 +206,8 @@ private slots:
                 QVERIFY2(member->objectName() == expected,
                          qPrintable(where + u" is "_s + member->objectName()));
                 const auto named = window->findChildren<QObject *>(expected);
-                QVERIFY2(named == QList<QObject *>{member}, qPrintable(where + u" is not unique"_s));
+                QVERIFY2(named == QList<QObject *>{member},
+                         qPrintable(where + u" is not unique"_s));
             }
         }
         // The location window's labels, by the names they are kept under.

@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "app/MainWindowTable.h"
-#include "practice/PracticeState.h"
 #include "formula/BondType.h"
 #include "formula/FormulaCodes.h"
 #include "formula/FormulaDraw.h"
@@ -10,6 +9,7 @@
 #include "platform/Rgb.h"
 #include "platform/Shape.h"
 #include "platform/WrapButton.h"
+#include "practice/PracticeState.h"
 
 #include "FormulaScript.h"
 #include "TestDoubles.h"
@@ -62,9 +62,9 @@ public:
     {
         m_ui.bind(platform::createControls(&m_window, mainWindowControls()));
         // As a practice run has them once the chooser is open.
-        for (QWidget *w : std::initializer_list<QWidget *>{m_ui.bQV1r, m_ui.bQV1ipkf, m_ui.bQV1n,
-                                                           m_ui.Shape14, m_ui.Shape15, m_ui.Shape16,
-                                                           m_ui.Shape17})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{m_ui.bQV1r, m_ui.bQV1ipkf, m_ui.bQV1n, m_ui.Shape14,
+                                              m_ui.Shape15, m_ui.Shape16, m_ui.Shape17})
             w->show();
         m_ui.Shape3->setBorderColor(platform::rgb(8, 128, 0));
         m_ui.label3->setText(u"Izberi vrsto nalog"_s);

@@ -3,9 +3,9 @@
 // printed; MONKEY_SEED=n replays one run, MONKEY_STEPS=n sets its length.
 
 #include "app/Form1.h"
-#include "practice/PracticeState.h"
 #include "formula/FormulaCodes.h"
 #include "platform/Colors.h"
+#include "practice/PracticeState.h"
 #include "shells/LocationGrid.h"
 #include "shells/ShellTable.h"
 
@@ -130,8 +130,7 @@ private:
         return open;
     }
 
-    template <class T>
-    QList<T *> usable(QWidget *window) const
+    template <class T> QList<T *> usable(QWidget *window) const
     {
         QList<T *> found;
         for (T *c : window->findChildren<T *>())
@@ -143,9 +142,9 @@ private:
     QString randomText(int maxLength)
     {
         static const QString pieces[] = {
-            u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"8"_s, u"18"_s, u"-"_s, u"+"_s,
-            u" "_s, u","_s, u", "_s, u"č"_s, u"š"_s, u"ž"_s, u"Č"_s, u"Ž"_s, u"é"_s,
-            u"\u21D2"_s, u"\U0001F600"_s, u"\u05D0"_s, u"a"_s, u"\t"_s};
+            u"0"_s, u"1"_s, u"2"_s, u"3"_s,      u"4"_s,          u"5"_s,      u"8"_s, u"18"_s,
+            u"-"_s, u"+"_s, u" "_s, u","_s,      u", "_s,         u"č"_s,      u"š"_s, u"ž"_s,
+            u"Č"_s, u"Ž"_s, u"é"_s, u"\u21D2"_s, u"\U0001F600"_s, u"\u05D0"_s, u"a"_s, u"\t"_s};
         QString text;
         const int length = int(m_dice.bounded(maxLength + 4));
         while (text.size() < length)
@@ -160,7 +159,7 @@ private:
         const int choice = int(m_dice.bounded(100));
         Form1 &form = *m_run->form;
         if (choice < 8 && !form.isHidden()) {
-            const QList<QAction *> commands = {form.ui().mZačni,  form.ui().mIzhod,
+            const QList<QAction *> commands = {form.ui().mZačni,   form.ui().mIzhod,
                                                form.ui().mPsistem, form.ui().mTiVE,
                                                form.ui().mVizitka, form.ui().mPom};
             QAction *a = commands[m_dice.bounded(int(commands.size()))];
@@ -173,9 +172,9 @@ private:
             QWidget *active = QApplication::activeWindow();
             if (!active)
                 return {};
-            static const QKeyCombination keys[] = {
-                Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_P, Qt::Key_F1, Qt::Key_Tab,
-                Qt::Key_Space, Qt::CTRL | Qt::Key_X};
+            static const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_P,
+                                                   Qt::Key_F1,           Qt::Key_Tab,
+                                                   Qt::Key_Space,        Qt::CTRL | Qt::Key_X};
             const QKeyCombination key = keys[m_dice.bounded(int(std::size(keys)))];
             if (key == (Qt::CTRL | Qt::Key_X) && m_dice.bounded(20) != 0)
                 return {};
@@ -288,9 +287,8 @@ private:
             }
             QStringList red;
             for (QLabel *l : location->findChildren<QLabel *>())
-                if (l->autoFillBackground() &&
-                    platform::fromQColor(l->palette().color(QPalette::Window)) ==
-                        platform::Rgb{255, 0, 0})
+                if (l->autoFillBackground() && platform::fromQColor(l->palette().color(
+                                                   QPalette::Window)) == platform::Rgb{255, 0, 0})
                     red.append(l->objectName());
             QCOMPARE(red, QStringList{run.expectedRed});
         }

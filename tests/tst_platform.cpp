@@ -1,9 +1,9 @@
 #include "platform/Bitmap.h"
-#include "platform/RichTextView.h"
 #include "platform/Rgb.h"
-#include "platform/Twips.h"
+#include "platform/RichTextView.h"
 #include "platform/RtfReader.h"
 #include "platform/TextBox.h"
+#include "platform/Twips.h"
 #include "platform/WrapButton.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,13 +11,13 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QTemporaryFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -126,7 +126,8 @@ private slots:
         const QImage qt(path);
         QVERIFY(!fast.isNull());
         QCOMPARE(fast.size(), qt.size());
-        QCOMPARE(fast.convertToFormat(QImage::Format_RGB32), qt.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(fast.convertToFormat(QImage::Format_RGB32),
+                 qt.convertToFormat(QImage::Format_RGB32));
     }
 
     void brokenBitmapsEndCleanly_data()
@@ -473,7 +474,8 @@ void TestPlatform::demandingDocuments_data()
         sizes += "\\fs" + QByteArray::number(halfPoints) + "x";
     QByteArray families = "{\\rtf1{\\fonttbl";
     for (int font = 0; font < 2000; ++font)
-        families += "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
+        families +=
+            "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
     families += "}";
     for (int font = 0; font < 2000; ++font)
         families += "\\f" + QByteArray::number(font) + " x";
@@ -500,7 +502,8 @@ void TestPlatform::demandingDocuments()
     QCOMPARE(readRtf(rtf, &document), readWhole);
     document.setTextWidth(400);
     const QSizeF size = document.documentLayout()->documentSize();
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
+    QVERIFY2(timer.elapsed() < 500,
+             qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
     QVERIFY(size.height() > 0);
     QVERIFY(size.height() < 4'000'000);
     QVERIFY(!document.toPlainText().isEmpty());
@@ -583,10 +586,10 @@ void TestPlatform::limitKeepsWholeCharacters_data()
         << 21 << QStringLiteral("2, 8, 8") << false << QStringLiteral("paste")
         << thirteen + smile + u'x' << QStringLiteral("2, 8, 8") + thirteen;
     QTest::newRow("shell box, whole pairs kept")
-        << 21 << QStringLiteral("2, 8") << false << QStringLiteral("paste")
-        << smile + smile + u'a' << QStringLiteral("2, 8") + smile + smile + u'a';
-    QTest::newRow("set from code") << 2 << QString() << false << QStringLiteral("set")
-                                   << u'1' + smile << QStringLiteral("1");
+        << 21 << QStringLiteral("2, 8") << false << QStringLiteral("paste") << smile + smile + u'a'
+        << QStringLiteral("2, 8") + smile + smile + u'a';
+    QTest::newRow("set from code")
+        << 2 << QString() << false << QStringLiteral("set") << u'1' + smile << QStringLiteral("1");
 }
 
 void TestPlatform::limitKeepsWholeCharacters()

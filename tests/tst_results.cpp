@@ -1,10 +1,10 @@
 #include "app/Form1.h"
-#include "practice/PracticeState.h"
 #include "formula/FormulaPanel.h"
-#include "shells/ShellPanel.h"
 #include "platform/WindowSlot.h"
+#include "practice/PracticeState.h"
 #include "results/Grading.h"
 #include "results/ResultsWindow.h"
+#include "shells/ShellPanel.h"
 
 #include "TestDoubles.h"
 
@@ -18,7 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 QString labelText(QWidget *window, const char *name)
 {
@@ -54,7 +53,6 @@ class TestResults : public QObject {
 private slots:
     void cleanup();
 
-
     void loadShowsNameCountersAndGrade();
     void nameLabelsEmptyBeforeAName();
     void numbersStayUntilRefresh();
@@ -69,10 +67,6 @@ void TestResults::cleanup()
         w->close();
 }
 
-
-
-
-
 void TestResults::loadShowsNameCountersAndGrade()
 {
     PracticeState state = someRun();
@@ -84,8 +78,8 @@ void TestResults::loadShowsNameCountersAndGrade()
     QCOMPARE(window.windowTitle(), QStringLiteral("Rezultati reševanja nalog"));
     QCOMPARE(labelText(&window, "Label18"), QStringLiteral("Žiga"));
     QCOMPARE(labelText(&window, "Label19"), QStringLiteral("Čeh Šuštar"));
-    QCOMPARE(counterTexts(&window), (QStringList{u"6"_s, u"5"_s, u"0"_s, u"4"_s, u"3"_s,
-                                                 u"32767"_s}));
+    QCOMPARE(counterTexts(&window),
+             (QStringList{u"6"_s, u"5"_s, u"0"_s, u"4"_s, u"3"_s, u"32767"_s}));
     QCOMPARE(labelText(&window, "Label11"), QStringLiteral("4"));
     QCOMPARE(state.scorePercent, qint16(80));
 }
@@ -113,8 +107,8 @@ void TestResults::numbersStayUntilRefresh()
     state.shellRight = 4;
     QCOMPARE(slot.show(), window);
     QCOMPARE(labelText(window, "Label18"), QString());
-    QCOMPARE(counterTexts(window), (QStringList{u"6"_s, u"5"_s, u"0"_s, u"4"_s, u"3"_s,
-                                                u"32767"_s}));
+    QCOMPARE(counterTexts(window),
+             (QStringList{u"6"_s, u"5"_s, u"0"_s, u"4"_s, u"3"_s, u"32767"_s}));
     QCOMPARE(labelText(window, "Label11"), QStringLiteral("4"));
     QCOMPARE(state.scorePercent, qint16(80));
 
@@ -124,8 +118,8 @@ void TestResults::numbersStayUntilRefresh()
     QTest::mouseClick(refresh, Qt::LeftButton);
     QCOMPARE(labelText(window, "Label18"), QStringLiteral("Ana"));
     QCOMPARE(labelText(window, "Label19"), QStringLiteral("Novak"));
-    QCOMPARE(counterTexts(window), (QStringList{u"7"_s, u"5"_s, u"1"_s, u"10"_s, u"4"_s,
-                                                u"32767"_s}));
+    QCOMPARE(counterTexts(window),
+             (QStringList{u"7"_s, u"5"_s, u"1"_s, u"10"_s, u"4"_s, u"32767"_s}));
     QCOMPARE(labelText(window, "Label11"), QStringLiteral("1"));
     QCOMPARE(state.scorePercent, qint16(53));
 }
@@ -144,8 +138,8 @@ void TestResults::closeBoxLoadsAfresh()
 
     ResultsWindow *fresh = slot.show();
     QCOMPARE(labelText(fresh, "Label18"), QStringLiteral("Ana"));
-    QCOMPARE(counterTexts(fresh), (QStringList{u"6"_s, u"6"_s, u"0"_s, u"4"_s, u"4"_s,
-                                               u"32767"_s}));
+    QCOMPARE(counterTexts(fresh),
+             (QStringList{u"6"_s, u"6"_s, u"0"_s, u"4"_s, u"4"_s, u"32767"_s}));
     QCOMPARE(labelText(fresh, "Label11"), QStringLiteral("5"));
     QCOMPARE(state.scorePercent, qint16(100));
 }

@@ -1,11 +1,11 @@
 #include "app/Form1.h"
 #include "app/MainWindowTable.h"
-#include "practice/PracticeState.h"
 #include "platform/Colors.h"
 #include "platform/ControlTable.h"
-#include "practice/Clock.h"
-#include "practice/Random.h"
 #include "platform/Twips.h"
+#include "practice/Clock.h"
+#include "practice/PracticeState.h"
+#include "practice/Random.h"
 #include "shells/LocationGrid.h"
 #include "shells/LocationWindow.h"
 #include "shells/ShellPanel.h"
@@ -30,10 +30,19 @@ namespace {
 const float largestBelowOne = 1.0f - std::ldexp(1.0f, -24);
 
 // A value of r that draws `index`.
-float drawing(qint16 index) { return (float(index) - 0.5f) / 54.0f; }
+float drawing(qint16 index)
+{
+    return (float(index) - 0.5f) / 54.0f;
+}
 
-QColor colour(int r, int g, int b) { return QColor(r, g, b); }
-QColor background(const QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor colour(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+QColor background(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
 
 const QString taskText =
     u"Računalnik je izbral naključen element iz preiodnega sistema, tvoja naloga je, da "
@@ -79,8 +88,7 @@ struct MainWindowRun {
         form.showTaskTypeChooser();
     }
 
-    template <class T = QPushButton>
-    T *find(const char *name) const
+    template <class T = QPushButton> T *find(const char *name) const
     {
         return form.findChild<T *>(QString::fromUtf8(name));
     }
@@ -100,10 +108,10 @@ const QList<std::pair<QString, QColor>> unlistedLabels = [] {
     };
     add(colour(255, 192, 192), {u"Label15", u"Label8"});
     add(colour(192, 192, 255),
-        {u"Label16", u"Label17", u"Label25", u"Label21", u"Label20", u"Label22", u"Label37",
-         u"Label38", u"Label41", u"Label42", u"Label26", u"Label29", u"Label36", u"Label45",
-         u"Label43", u"Label49", u"Label27", u"Label19", u"Label28", u"Label47", u"Label46",
-         u"Label50"});
+        {u"Label16", u"Label17", u"Label25", u"Label21", u"Label20", u"Label22",
+         u"Label37", u"Label38", u"Label41", u"Label42", u"Label26", u"Label29",
+         u"Label36", u"Label45", u"Label43", u"Label49", u"Label27", u"Label19",
+         u"Label28", u"Label47", u"Label46", u"Label50"});
     add(colour(255, 255, 192), {u"Label56", u"Label51", u"Label70"});
     return labels;
 }();
@@ -134,7 +142,6 @@ class TestShells : public QObject {
 
 private slots:
     void cleanup();
-
 
     void openingThePanel();
     void newTaskScreenRules();
@@ -172,12 +179,6 @@ void TestShells::cleanup()
     }
     m_run.reset();
 }
-
-
-
-
-
-
 
 void TestShells::openingThePanel()
 {
@@ -340,9 +341,6 @@ void TestShells::countersStayAtTheirLimit()
     QCOMPARE(f.state.shellWrong, qint16(32767));
 }
 
-
-
-
 void TestShells::locationWindowDesign()
 {
     MainWindowFixture &f = fixture();
@@ -371,9 +369,8 @@ void TestShells::locationWindowDesign()
         const auto *label = w->findChild<QLabel *>(QString::fromUtf8(cell.name));
         QVERIFY2(label, cell.name);
         QCOMPARE(label->text(), QString::fromUtf8(cell.caption));
-        QCOMPARE(label->geometry(),
-                 platform::pixelRect({gridLeft(cell.column), gridTop(cell.row), cell.width,
-                                      cell.height}));
+        QCOMPARE(label->geometry(), platform::pixelRect({gridLeft(cell.column), gridTop(cell.row),
+                                                         cell.width, cell.height}));
         if (cell.font == GridFont::SmallSerif) {
             QCOMPARE(label->font().family(), u"MS Serif"_s);
             QCOMPARE(label->font().pointSizeF(), 6.75);

@@ -28,7 +28,8 @@ bool replay(const QString &path)
                            std::size_t(data.size()));
     const qint64 elapsed = timer.elapsed();
     if (elapsed > maxMilliseconds) {
-        std::fprintf(stderr, "%s took %lld ms\n", qPrintable(path), static_cast<long long>(elapsed));
+        std::fprintf(stderr, "%s took %lld ms\n", qPrintable(path),
+                     static_cast<long long>(elapsed));
         return false;
     }
     return true;

@@ -465,7 +465,8 @@ void TestPlatform::demandingDocuments_data()
         sizes += "\\fs" + QByteArray::number(halfPoints) + "x";
     QByteArray families = "{\\rtf1{\\fonttbl";
     for (int font = 0; font < 2000; ++font)
-        families += "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
+        families +=
+            "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
     families += "}";
     for (int font = 0; font < 2000; ++font)
         families += "\\f" + QByteArray::number(font) + " x";
@@ -492,7 +493,8 @@ void TestPlatform::demandingDocuments()
     QCOMPARE(readRtf(rtf, &document), readWhole);
     document.setTextWidth(400);
     const QSizeF size = document.documentLayout()->documentSize();
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
+    QVERIFY2(timer.elapsed() < 500,
+             qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
     QVERIFY(size.height() > 0);
     QVERIFY(size.height() < 4'000'000);
     QVERIFY(!document.toPlainText().isEmpty());

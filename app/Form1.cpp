@@ -2,7 +2,6 @@
 
 #include "app/MainWindowTable.h"
 #include "formula/FormulaPanel.h"
-#include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/WindowPlace.h"
 #include "shells/ShellPanel.h"
@@ -11,8 +10,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
-
-using platform::control;
 
 Form1::Form1(PracticeState &state, Random &random, const Clock &clock, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_random(random), m_clock(clock),

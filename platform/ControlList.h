@@ -22,7 +22,7 @@
 #define DRILL_UI_ENTRY(Type, name, ...) {#name, name},
 
 // In a struct: a typed pointer per entry of LIST, `bind`, which points each at the control of
-// its name, and `members`, every member with its name.
+// its name, and `addMembers`, which lists every member with its name.
 #define DRILL_UI_MEMBERS(LIST)                                                                     \
     LIST(DRILL_UI_MEMBER)                                                                          \
     void bind(const ::platform::Controls &made)                                                    \

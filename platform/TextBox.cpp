@@ -28,15 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
-void passAcceleratorsThrough(QWidget *box)
-{
-    box->installEventFilter(new AcceleratorPass(box));
-}
-
-namespace {
-
 bool isLoneSurrogate(const QString &text, qsizetype i)
 {
     const QChar c = text.at(i);
@@ -72,6 +63,11 @@ public:
 };
 
 } // namespace
+
+void passAcceleratorsThrough(QWidget *box)
+{
+    box->installEventFilter(new AcceleratorPass(box));
+}
 
 TextBox::TextBox(bool multiLine, QWidget *parent) : QLineEdit(parent), m_multiLine(multiLine)
 {

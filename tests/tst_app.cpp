@@ -8,6 +8,7 @@
 #include "shells/ShellPanel.h"
 
 #include "TestDoubles.h"
+#include "WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,9 +85,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteAllWindows();
     }
 
     void practiceStateStartsEmpty()

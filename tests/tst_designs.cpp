@@ -8,6 +8,7 @@
 #include "shells/LocationWindow.h"
 
 #include "TestDoubles.h"
+#include "WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -502,19 +503,6 @@ QStringList namedControls(QWidget *client)
     return names;
 }
 
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    return {};
-}
-
 Rgb rgbOf(const QColor &c)
 {
     return Rgb{c.red(), c.green(), c.blue()};
@@ -589,7 +577,8 @@ void checkControl(QWidget *window, const Want &want)
     QCOMPARE(w->parentWidget()->objectName(),
              want.parent ? QString::fromUtf8(want.parent) : client->objectName());
     QCOMPARE(w->geometry(), pixelsOf(want.left, want.top, want.width, want.height));
-    QCOMPARE(captionOf(w), QString::fromUtf8(want.caption));
+    auto *box = qobject_cast<QLineEdit *>(w);
+    QCOMPARE(box ? box->text() : captionOf(w), QString::fromUtf8(want.caption));
     QCOMPARE(w->isHidden(), want.hidden);
     QCOMPARE(w->isEnabled(), !want.disabled);
     checkFont(w, want.font);
@@ -662,9 +651,7 @@ private:
     void closeAll()
     {
         m_run.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteAllWindows();
     }
 
     void checkTable(const char *form)

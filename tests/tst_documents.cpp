@@ -3,7 +3,8 @@
 #include "reference/ElementDataWindow.h"
 #include "reference/HelpIndexWindow.h"
 
-#include <QFontMetricsF>
+#include "WindowTesting.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,16 +35,6 @@ QString colourName(const QTextCharFormat &format)
             return name;
     }
     return u"(%1, %2, %3)"_s.arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-// Points above the baseline: Qt keeps the raise as a share of the font's ascent plus descent.
-qreal raisedPoints(const QTextCharFormat &format)
-{
-    QFont font = format.font();
-    font.setPixelSize(1000);
-    const QFontMetricsF metrics(font);
-    return format.baselineOffset() / 100 * (metrics.ascent() + metrics.descent()) / 1000 *
-           format.fontPointSize();
 }
 
 // How a run of text looks: its size in points, then only what differs from regular black text

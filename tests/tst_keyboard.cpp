@@ -10,6 +10,7 @@
 #include "shells/ShellPanel.h"
 
 #include "TestDoubles.h"
+#include "WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,17 +38,6 @@ QString accessibleName(QWidget *w)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    return {};
 }
 
 } // namespace
@@ -149,9 +139,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteAllWindows();
     }
 
     void returnPressesTheFocusedButton_data()

@@ -6,6 +6,8 @@
 #include "platform/Twips.h"
 #include "platform/WrapButton.h"
 
+#include "WindowTesting.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -50,17 +52,6 @@ QTextCharFormat formatAt(const QTextBlock &block, int offset)
             return fragment.charFormat();
     }
     return {};
-}
-
-// Qt raises text by a share of its font's ascent plus descent; measured at a large size, so
-// hinting does not round the metrics.
-qreal raisedPoints(const QTextCharFormat &format)
-{
-    QFont font = format.font();
-    font.setPixelSize(1000);
-    const QFontMetricsF metrics(font);
-    return format.baselineOffset() / 100 * (metrics.ascent() + metrics.descent()) / 1000 *
-           format.fontPointSize();
 }
 
 QByteArray repeated(const char *piece, int times)

@@ -263,8 +263,8 @@ void TestReference::pictures()
     QFETCH(QSize, size);
     QFETCH(int, bitsPerPixel);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        QSKIP("picture not rendered yet");
+    // Every picture is embedded: one that is missing is a fault, not a test to pass over.
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.size() > 54);
     QCOMPARE(bytes.left(2), QByteArray("BM"));

@@ -1,6 +1,7 @@
 #include "platform/RtfReader.h"
 
 #include "platform/Colors.h"
+#include "platform/LayoutBudget.h"
 #include "platform/Rgb.h"
 #include "platform/Twips.h"
 
@@ -36,13 +37,12 @@ constexpr int maxHalfPoints = 3276;
 constexpr int defaultHalfPoints = 24;
 constexpr int defaultTabTwips = 720;
 constexpr int defaultRaiseHalfPoints = 6;
-// Qt's text layout stalls for minutes on a document taller than about 2^23 pixels, and loads a
-// face for every font a document names. Reading stops where a document asks for more than this:
-// half points of line height, when every character and paragraph mark may take a line of its own
-// twice as tall as its size, and fonts, each family, size, weight and script apart. Both lie far
-// above what the program's documents need.
-constexpr qint64 maxLineHalfPoints = 2'000'000;
-constexpr qsizetype maxFonts = 64;
+// Qt's text layout loads a face for every font a document names, each family, size, weight and
+// script apart, at about half a millisecond each. Reading stops where a document names more.
+constexpr qsizetype maxFonts = 256;
+// Text waiting to be inserted is counted against the layout's bounds this much at a time, so
+// reading stops close to where the document outgrows them.
+constexpr qsizetype countedPiece = 1024;
 
 // clang-format off
 // Code page 1250 (Central European), bytes 0x80 to 0xFF.
@@ -222,7 +222,7 @@ qreal raisePercent(QFont font, qreal sizePoints, qreal raisePoints)
 class Reader {
 public:
     Reader(const QByteArray &rtf, QTextDocument *into);
-    bool read();
+    RtfReading read();
 
 private:
     Group &group() { return m_groups.back(); }
@@ -231,15 +231,17 @@ private:
     void applyInFontTable(QByteArrayView word, int param);
     void textByte(uchar byte);
     void appendChar(char16_t c);
-    bool fitsLine();
     bool fitsFont(const QTextCharFormat &format);
+    void countPending();
     void flush();
     void paragraph();
+    bool endParagraph(const QTextCharFormat &format);
     void setTabStop(int twips);
+    qreal indent() const;
     QTextCharFormat charFormat() const;
     QTextBlockFormat blockFormat() const;
     CodePage codePage() const;
-    bool finish(bool wellFormed);
+    RtfReading finish(bool wellFormed);
 
     const QByteArray &m_rtf;
     qsizetype m_pos = 0;
@@ -257,16 +259,19 @@ private:
     bool m_colourGiven = false;
 
     QString m_pending;
+    qsizetype m_pendingCounted = 0; // of m_pending, counted against the layout's bounds
     QTextCharFormat m_pendingFormat;
     bool m_formatStale = true;
+    int m_paragraphStart = 0; // in the document
 
-    qint64 m_lineHalfPoints = 0;
+    LayoutBudget m_budget;
     QSet<QString> m_fontsUsed;
     bool m_tooLarge = false;
 };
 
 Reader::Reader(const QByteArray &rtf, QTextDocument *into)
-    : m_rtf(rtf), m_doc(into), m_undo(into->isUndoRedoEnabled())
+    : m_rtf(rtf), m_doc(into), m_undo(into->isUndoRedoEnabled()),
+      m_budget(into->documentMargin(), qreal(defaultTabTwips) / twipsPerPixel)
 {
     m_doc->setUndoRedoEnabled(false);
     m_doc->clear();
@@ -275,7 +280,7 @@ Reader::Reader(const QByteArray &rtf, QTextDocument *into)
     m_cursor.beginEditBlock();
 }
 
-bool Reader::read()
+RtfReading Reader::read()
 {
     while (m_pos < m_rtf.size() && QChar::isSpace(uchar(m_rtf[m_pos])))
         ++m_pos;
@@ -284,8 +289,9 @@ bool Reader::read()
         return finish(false);
 
     while (m_pos < m_rtf.size()) {
+        // What was read so far was well formed; the rest is not read.
         if (m_tooLarge)
-            return finish(false);
+            return finish(true);
         const char c = m_rtf[m_pos];
         if (c == '{') {
             ++m_pos;
@@ -468,8 +474,13 @@ void Reader::apply(QByteArrayView word, bool hasParam, int param)
         m_defaultFont = param;
         m_formatStale = true;
     } else if (word == "deftab") {
-        if (param > 0)
-            setTabStop(std::min(param, maxTwips));
+        if (param > 0) {
+            const int twips = std::min(param, maxTwips);
+            if (m_budget.setTabDistance(qreal(twips) / twipsPerPixel, indent()))
+                setTabStop(twips);
+            else
+                m_tooLarge = true;
+        }
     } else if (word == "fonttbl") {
         g.destination = Destination::FontTable;
         m_fontEntry = -1;
@@ -552,6 +563,8 @@ void Reader::appendChar(char16_t c)
     if ((c < 0x20 && c != u'\t') || c == 0x7F || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 ||
         c == 0xFFFC)
         return;
+    if (m_tooLarge)
+        return;
     if (m_formatStale) {
         QTextCharFormat format = charFormat();
         if (format != m_pendingFormat) {
@@ -562,19 +575,9 @@ void Reader::appendChar(char16_t c)
         }
         m_formatStale = false;
     }
-    if (!fitsLine())
-        return;
     m_pending.append(QChar(c));
-}
-
-// Counts one more character or paragraph mark in the group's format against the document's
-// height.
-bool Reader::fitsLine()
-{
-    const CharProps &chars = group().chars;
-    m_lineHalfPoints += 2 * qint64(chars.halfPoints) + std::abs(chars.raiseHalfPoints);
-    m_tooLarge = m_tooLarge || m_lineHalfPoints > maxLineHalfPoints;
-    return !m_tooLarge;
+    if (m_pending.size() - m_pendingCounted >= countedPiece)
+        countPending();
 }
 
 bool Reader::fitsFont(const QTextCharFormat &format)
@@ -585,12 +588,26 @@ bool Reader::fitsFont(const QTextCharFormat &format)
     return !m_tooLarge;
 }
 
+// Text past what the layout can take is not kept.
+void Reader::countPending()
+{
+    const qsizetype length = m_pending.size() - m_pendingCounted;
+    const qsizetype fitting =
+        m_budget.addText(m_pending, m_pendingCounted, length, m_pendingFormat, indent());
+    if (fitting < length) {
+        m_pending.truncate(m_pendingCounted + fitting);
+        m_tooLarge = true;
+    }
+    m_pendingCounted = m_pending.size();
+}
+
 void Reader::flush()
 {
-    if (m_pending.isEmpty())
-        return;
-    m_cursor.insertText(m_pending, m_pendingFormat);
+    countPending();
+    if (!m_pending.isEmpty())
+        m_cursor.insertText(m_pending, m_pendingFormat);
     m_pending.clear();
+    m_pendingCounted = 0;
 }
 
 void Reader::paragraph()
@@ -598,11 +615,25 @@ void Reader::paragraph()
     flush();
     // The paragraph mark carries the character format, so an empty line has the height of its text.
     const QTextCharFormat format = charFormat();
-    if (!fitsFont(format) || !fitsLine())
+    if (m_tooLarge || !fitsFont(format) || !endParagraph(format))
         return;
     m_cursor.setBlockFormat(blockFormat());
     m_cursor.setBlockCharFormat(format);
     m_cursor.insertBlock();
+    m_paragraphStart = m_cursor.position();
+}
+
+// A paragraph that would take the document past the layout's bounds only as a whole (its mark
+// taller, or its indent wider, than its text was counted with) is left out whole.
+bool Reader::endParagraph(const QTextCharFormat &format)
+{
+    if (m_budget.endParagraph(format, indent()))
+        return true;
+    QTextCursor paragraph = m_cursor;
+    paragraph.setPosition(m_paragraphStart, QTextCursor::KeepAnchor);
+    paragraph.removeSelectedText();
+    m_tooLarge = true;
+    return false;
 }
 
 void Reader::setTabStop(int twips)
@@ -610,6 +641,11 @@ void Reader::setTabStop(int twips)
     QTextOption option = m_doc->defaultTextOption();
     option.setTabStopDistance(qreal(twips) / twipsPerPixel);
     m_doc->setDefaultTextOption(option);
+}
+
+qreal Reader::indent() const
+{
+    return m_groups.empty() ? 0 : qreal(m_groups.back().para.leftIndentTwips) / twipsPerPixel;
 }
 
 CodePage Reader::codePage() const
@@ -649,23 +685,25 @@ QTextBlockFormat Reader::blockFormat() const
 {
     QTextBlockFormat format;
     if (!m_groups.empty())
-        format.setLeftMargin(qreal(m_groups.back().para.leftIndentTwips) / twipsPerPixel);
+        format.setLeftMargin(indent());
     return format;
 }
 
-bool Reader::finish(bool wellFormed)
+RtfReading Reader::finish(bool wellFormed)
 {
     flush();
+    const QTextCharFormat format = charFormat();
+    endParagraph(format);
     m_cursor.setBlockFormat(blockFormat());
-    m_cursor.setBlockCharFormat(charFormat());
+    m_cursor.setBlockCharFormat(format);
     m_cursor.endEditBlock();
     m_doc->setUndoRedoEnabled(m_undo);
-    return wellFormed;
+    return RtfReading{.wellFormed = wellFormed, .cut = m_tooLarge, .stoppedAt = m_pos};
 }
 
 } // namespace
 
-bool readRtf(const QByteArray &rtf, QTextDocument *into)
+RtfReading readRtf(const QByteArray &rtf, QTextDocument *into)
 {
     return Reader(rtf, into).read();
 }

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QTextDocument;
 
 namespace platform {
 
+// What reading a document came to.
+struct RtfReading {
+    // No fault in what was read; a document cut short may be well formed as far as it goes.
+    bool wellFormed = false;
+    // Reading stopped early, because the rest would ask more of the text layout than it can give.
+    bool cut = false;
+    // Where reading stopped, in bytes: past the last brace of a document read whole.
+    qsizetype stoppedAt = 0;
+
+    bool whole() const { return wellFormed && !cut; }
+};
+
 // Reads rich text as the word processors of the late 1990s write it into `into`, replacing what it
-// held. Returns false when the text is not well formed; what was read up to the fault stays.
-// Needs a QGuiApplication: raised text is measured against the metrics of its font.
-bool readRtf(const QByteArray &rtf, QTextDocument *into);
+// held. What was read up to a fault, or up to where reading stopped, stays.
+// Needs a QGuiApplication: text is measured against the metrics of its font.
+RtfReading readRtf(const QByteArray &rtf, QTextDocument *into);
 
 } // namespace platform

@@ -113,6 +113,8 @@ private:
 
 void TestDocuments::initTestCase()
 {
+    // Both documents show whole: a view warns of one it cannot.
+    QTest::failOnWarning(QRegularExpression(u"reading stopped|cannot be read"_s));
     m_elementData = std::make_unique<ElementDataWindow>();
     m_helpIndex = std::make_unique<HelpIndexWindow>([](HelpPage) {});
     QVERIFY(viewedDocument(m_elementData.get()));

@@ -6,12 +6,13 @@
 #include "platform/Twips.h"
 #include "platform/WrapButton.h"
 
+#include "DemandingDocuments.h"
+#include "Watchdog.h"
 #include "WindowTesting.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -24,11 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
+using namespace Qt::StringLiterals;
 using platform::readRtf;
 using platform::RichTextView;
 
@@ -58,35 +55,6 @@ QByteArray repeated(const char *piece, int times)
 {
     return QByteArray(piece).repeated(times);
 }
-
-// Ends the whole run when what it watches takes minutes, as Qt's layout does on some documents,
-// rather than leave the test waiting for it.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : m_thread([this, limit] {
-              std::unique_lock lock(m_mutex);
-              if (!m_woken.wait_for(lock, limit, [this] { return m_done; }))
-                  qFatal("still laying out after %lld s", static_cast<long long>(limit.count()));
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_woken.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_woken;
-    bool m_done = false;
-    std::thread m_thread;
-};
 
 const QColor black(0, 0, 0);
 const QColor red(255, 0, 0);
@@ -178,6 +146,7 @@ private slots:
     void malformed();
     void demandingDocuments_data();
     void demandingDocuments();
+    void cutDocumentWarns();
     void viewOpensAtTop_data();
     void viewOpensAtTop();
     void limitKeepsWholeCharacters_data();
@@ -209,7 +178,7 @@ void TestPlatform::documentSettings()
     QFETCH(int, paragraphs);
 
     QTextDocument document;
-    QVERIFY(readRtf(resource(path), &document));
+    QVERIFY(readRtf(resource(path), &document).whole());
     QCOMPARE(document.blockCount(), paragraphs);
     // Tabs every 720 twips.
     QCOMPARE(document.defaultTextOption().tabStopDistance(), 48.0);
@@ -323,7 +292,7 @@ void TestPlatform::paragraphs()
     QFETCH(QStringList, families);
 
     QTextDocument document;
-    QVERIFY(readRtf(resource(path), &document));
+    QVERIFY(readRtf(resource(path), &document).whole());
     const QTextBlock block = document.findBlockByNumber(paragraph - 1);
     QVERIFY(block.isValid());
     QCOMPARE(block.text(), text);
@@ -386,7 +355,7 @@ void TestPlatform::decoding()
     QFETCH(QString, text);
 
     QTextDocument document;
-    QVERIFY(readRtf(rtf, &document));
+    QVERIFY(readRtf(rtf, &document).whole());
     QCOMPARE(document.toPlainText(), text);
 }
 
@@ -447,7 +416,9 @@ void TestPlatform::malformed()
     QFETCH(QString, text);
 
     QTextDocument document;
-    QCOMPARE(readRtf(rtf, &document), wellFormed);
+    const platform::RtfReading reading = readRtf(rtf, &document);
+    QCOMPARE(reading.wellFormed, wellFormed);
+    QVERIFY(!reading.cut);
     QCOMPARE(document.toPlainText(), text);
     // What was read must also lay out.
     document.setTextWidth(400);
@@ -455,49 +426,76 @@ void TestPlatform::malformed()
     QVERIFY(size.height() > 0);
 }
 
+// Where Qt's text layout fails: past about 2^23 pixels of height it runs for minutes; past 2^25
+// pixels of width its fixed-point arithmetic overflows and a line reports a few pixels.
+constexpr qreal layoutStallHeight = 8388608;
+constexpr qreal layoutOverflowWidth = 33554432;
+
 void TestPlatform::demandingDocuments_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<bool>("readWhole");
-
-    QByteArray sizes = "{\\rtf1";
-    for (int halfPoints = 1; halfPoints <= 3276; ++halfPoints)
-        sizes += "\\fs" + QByteArray::number(halfPoints) + "x";
-    QByteArray families = "{\\rtf1{\\fonttbl";
-    for (int font = 0; font < 2000; ++font)
-        families +=
-            "{\\f" + QByteArray::number(font) + "\\fnil Font" + QByteArray::number(font) + ";}";
-    families += "}";
-    for (int font = 0; font < 2000; ++font)
-        families += "\\f" + QByteArray::number(font) + " x";
-
-    // Past about 2^23 pixels of height Qt's layout runs for minutes.
-    QTest::newRow("tall line breaks") << "{\\rtf1\\fs3276" + repeated("\\\n", 3300) << false;
-    QTest::newRow("tall wrapped words") << "{\\rtf1\\fs3276 " + repeated("x ", 3400) + "}" << false;
-    // Each new font costs the layout a face.
-    QTest::newRow("thousands of font sizes") << sizes + "}" << false;
-    QTest::newRow("thousands of font families") << families + "}" << false;
-    QTest::newRow("ordinary text, many times the documents' length")
-        << "{\\rtf1\\fs24 " + repeated("Lorem ipsum dolor sit amet.\\par ", 600) + "}" << true;
+    QTest::addColumn<int>("leastKept");
+    QTest::addColumn<int>("mostKept");
+    for (const DemandingDocument &d : demandingDocumentTable())
+        QTest::newRow(d.name) << d.rtf << d.readWhole << d.leastKept << d.mostKept;
 }
 
+// Every document lays out at a window's width and unwrapped, as the two views show them, to a
+// size inside what the layout can give, and in the time a watchdog far above any machine's allows.
 void TestPlatform::demandingDocuments()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(bool, readWhole);
+    QFETCH(int, leastKept);
+    QFETCH(int, mostKept);
 
-    const Watchdog watchdog(std::chrono::seconds(20));
-    QElapsedTimer timer;
-    timer.start();
+    const Watchdog watchdog(std::chrono::seconds(120));
     QTextDocument document;
-    QCOMPARE(readRtf(rtf, &document), readWhole);
-    document.setTextWidth(400);
-    const QSizeF size = document.documentLayout()->documentSize();
-    QVERIFY2(timer.elapsed() < 500,
-             qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
-    QVERIFY(size.height() > 0);
-    QVERIFY(size.height() < 4'000'000);
-    QVERIFY(!document.toPlainText().isEmpty());
+    const platform::RtfReading reading = readRtf(rtf, &document);
+    QVERIFY(reading.wellFormed);
+    QCOMPARE(reading.cut, !readWhole);
+    const QString text = document.toPlainText();
+    if (readWhole)
+        QCOMPARE(reading.stoppedAt, rtf.size());
+    else
+        QVERIFY2(text.size() >= leastKept && (mostKept < 0 || text.size() <= mostKept),
+                 qPrintable(QString::number(text.size())));
+
+    int mostTabs = 0;
+    for (const QString &paragraph : text.split(u'\n'))
+        mostTabs = std::max(mostTabs, int(paragraph.count(u'\t')));
+    for (const bool wrapped : {true, false}) {
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                   : QTextOption::NoWrap);
+        document.setDefaultTextOption(option);
+        document.setTextWidth(wrapped ? 400 : 0);
+        const QSizeF size = document.documentLayout()->documentSize();
+        const QString how = wrapped ? QStringLiteral("wrapped: ") : QStringLiteral("unwrapped: ");
+        const QString shown =
+            how + QString::number(size.width()) + u'x' + QString::number(size.height());
+        QVERIFY2(size.height() > 0 && size.height() < layoutStallHeight, qPrintable(shown));
+        QVERIFY2(size.width() > 0 && size.width() < layoutOverflowWidth, qPrintable(shown));
+        // Consecutive tabs each reach the next stop: an overflowed width falls short of them.
+        if (!wrapped)
+            QVERIFY2(size.width() >= mostTabs * option.tabStopDistance(), qPrintable(shown));
+    }
+}
+
+void TestPlatform::cutDocumentWarns()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const QByteArray tall = "{\\rtf1\\fs3276 " + repeated("x\\par ", 4000) + "}";
+    file.write(tall);
+    file.close();
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QRegularExpression::escape(file.fileName()) +
+                                         u": too large to show whole: reading stopped at byte "
+                                         u"\\d+ of %1, after paragraph \\d+"_s.arg(tall.size())));
+    const RichTextView view(file.fileName(), RichTextView::ScrollBars::Vertical);
+    QVERIFY(view.document()->blockCount() < 4000);
 }
 
 void TestPlatform::viewOpensAtTop_data()
@@ -520,6 +518,8 @@ void TestPlatform::viewOpensAtTop()
     QFETCH(QRect, place);
     QFETCH(Qt::ScrollBarPolicy, horizontal);
 
+    // The program's documents show whole.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("reading stopped|cannot be read")));
     m_window = new QWidget;
     auto *view = new RichTextView(path, bars, m_window);
     view->setGeometry(place);

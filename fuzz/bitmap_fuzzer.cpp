@@ -1,3 +1,4 @@
+#include "LongestInput.h"
 #include "platform/Bitmap.h"
 
 #include <QByteArrayView>
@@ -9,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    noteInputLength(size);
     const QImage image = platform::decodeBitmap(QByteArrayView(data, qsizetype(size)));
     // What was decoded must read back whole, as the screen does when it draws it.
     if (!image.isNull() && image.convertToFormat(QImage::Format_ARGB32).size() != image.size())

@@ -25,8 +25,11 @@ qsizetype LayoutBudget::addText(const QString &text, qsizetype from, qsizetype l
     Paragraph p = m_paragraph;
     p.lineHeight = std::max(p.lineHeight, lineHeight(format));
     qsizetype counted = 0;
+    // Past the first piece that does not fit, pieces halve, so counting stops within a character
+    // of where the text outgrows the bounds.
+    qsizetype longest = pieceLength;
     while (counted < length) {
-        qsizetype n = std::min(pieceLength, length - counted);
+        qsizetype n = std::min(longest, length - counted);
         const qsizetype start = from + counted;
         if (n < length - counted && text.at(start + n - 1).isHighSurrogate())
             ++n;
@@ -39,11 +42,15 @@ qsizetype LayoutBudget::addText(const QString &text, qsizetype from, qsizetype l
         next.tabs += tabs;
         next.lineBreaks += piece.count(QChar::LineSeparator);
         next.units += n;
-        if (!fits(next, indent))
+        if (fits(next, indent)) {
+            p = next;
+            m_paragraph = p;
+            counted += n;
+        } else if (longest > 1) {
+            longest /= 2;
+        } else {
             break;
-        p = next;
-        m_paragraph = p;
-        counted += n;
+        }
     }
     return counted;
 }

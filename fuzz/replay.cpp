@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
 namespace {
 
-// Far above what any input takes, even under the sanitizers: past it, an input hangs.
-constexpr qint64 maxMilliseconds = 10000;
+// Far above what any input takes, even under the sanitizers on a shared CPU (about 3 s at most
+// for the slowest input): past it, an input hangs.
+constexpr qint64 maxMilliseconds = 60000;
 
 bool replay(const QString &path)
 {

@@ -39,8 +39,9 @@ void layOut(QTextDocument &document, bool wrapped, int mostTabs)
     document.setDefaultTextOption(option);
     document.setTextWidth(wrapped ? 400 : 0);
     const QSizeF size = document.documentLayout()->documentSize();
-    // Consecutive tabs each reach the next stop: an overflowed width falls short of them.
-    const qreal leastWidth = wrapped ? 0 : mostTabs * option.tabStopDistance();
+    // Consecutive tabs each reach the next stop: an overflowed width falls short of them. The
+    // layout places stops in 64ths of a pixel, so each tab may fall short by up to one of them.
+    const qreal leastWidth = wrapped ? 0 : mostTabs * (option.tabStopDistance() - 1.0 / 64);
     if (!(size.height() > 0 && size.height() < stallHeight && size.width() > 0 &&
           size.width() < overflowWidth && size.width() >= leastWidth)) {
         std::fprintf(stderr, "%s layout of %d paragraphs reports %g x %g px\n",

@@ -9,8 +9,8 @@
 #include "practice/Random.h"
 #include "results/ResultsWindow.h"
 #include "tests/DemandingDocuments.h"
+#include "tests/LaidOut.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -32,15 +32,11 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-qint64 layOut(QTextDocument &document, bool wrapped, QSizeF *size)
+qint64 timedLayOut(QTextDocument &document, bool wrapped, QSizeF *size)
 {
     QElapsedTimer timer;
     timer.start();
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    document.setDefaultTextOption(option);
-    document.setTextWidth(wrapped ? 400 : 0);
-    *size = document.documentLayout()->documentSize();
+    *size = layOut(document, wrapped);
     return timer.elapsed();
 }
 
@@ -72,8 +68,8 @@ private slots:
         const qint64 read = timer.elapsed();
         QSizeF wrappedSize;
         QSizeF unwrappedSize;
-        const qint64 wrapped = layOut(document, true, &wrappedSize);
-        const qint64 unwrapped = layOut(document, false, &unwrappedSize);
+        const qint64 wrapped = timedLayOut(document, true, &wrappedSize);
+        const qint64 unwrapped = timedLayOut(document, false, &unwrappedSize);
         std::printf("%-36s %8lld bytes  %-5s %8lld chars kept  read %5lld ms  wrapped at 400 px "
                     "%5lld ms (%.0f px tall)  unwrapped %5lld ms (%.0f x %.0f px)\n",
                     QTest::currentDataTag(), static_cast<long long>(rtf.size()),

@@ -7,6 +7,7 @@
 #include "platform/WrapButton.h"
 
 #include "DemandingDocuments.h"
+#include "LaidOut.h"
 #include "Watchdog.h"
 #include "WindowTesting.h"
 
@@ -426,11 +427,6 @@ void TestPlatform::malformed()
     QVERIFY(size.height() > 0);
 }
 
-// Where Qt's text layout fails: past about 2^23 pixels of height it runs for minutes; past 2^25
-// pixels of width its fixed-point arithmetic overflows and a line reports a few pixels.
-constexpr qreal layoutStallHeight = 8388608;
-constexpr qreal layoutOverflowWidth = 33554432;
-
 void TestPlatform::demandingDocuments_data()
 {
     QTest::addColumn<QByteArray>("rtf");
@@ -462,24 +458,12 @@ void TestPlatform::demandingDocuments()
         QVERIFY2(text.size() >= leastKept && (mostKept < 0 || text.size() <= mostKept),
                  qPrintable(QString::number(text.size())));
 
-    int mostTabs = 0;
-    for (const QString &paragraph : text.split(u'\n'))
-        mostTabs = std::max(mostTabs, int(paragraph.count(u'\t')));
     for (const bool wrapped : {true, false}) {
-        QTextOption option = document.defaultTextOption();
-        option.setWrapMode(wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                   : QTextOption::NoWrap);
-        document.setDefaultTextOption(option);
-        document.setTextWidth(wrapped ? 400 : 0);
-        const QSizeF size = document.documentLayout()->documentSize();
+        const QSizeF size = layOut(document, wrapped);
         const QString how = wrapped ? QStringLiteral("wrapped: ") : QStringLiteral("unwrapped: ");
         const QString shown =
             how + QString::number(size.width()) + u'x' + QString::number(size.height());
-        QVERIFY2(size.height() > 0 && size.height() < layoutStallHeight, qPrintable(shown));
-        QVERIFY2(size.width() > 0 && size.width() < layoutOverflowWidth, qPrintable(shown));
-        // Consecutive tabs each reach the next stop: an overflowed width falls short of them.
-        if (!wrapped)
-            QVERIFY2(size.width() >= mostTabs * option.tabStopDistance(), qPrintable(shown));
+        QVERIFY2(layoutCanGive(document, wrapped, size), qPrintable(shown));
     }
 }
 
